@@ -1,0 +1,24 @@
+#pragma once
+
+#include "CoreTypes.h"
+
+namespace ELogVerbosity
+{
+enum Type : uint8
+{
+	NoLogging = 0,
+	Fatal,
+	Error,
+	Warning,
+	Display,
+	Log,
+	Verbose,
+	VeryVerbose,
+	All = VeryVerbose,
+	NumVerbosity,
+	VerbosityMask = 0xf,
+};
+}
+
+// The name used in log lines ("Display", "Warning" ...).
+const TCHAR* ToString(ELogVerbosity::Type Verbosity);

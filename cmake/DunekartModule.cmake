@@ -1,0 +1,36 @@
+# dunekart_module(<Name> [DEPS <modules>...] [LIBS <targets>...])
+# A module is a static library built from Private/**/*.cpp with Public/ as its interface.
+# Headers that declare reflected types get their generated code from the header tool.
+include(${CMAKE_CURRENT_LIST_DIR}/HeaderTool.cmake)
+
+function(dunekart_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS;LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Private/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name}
+    PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/Public
+    PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Private)
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} ${ARG_LIBS})
+  target_compile_definitions(${name} PUBLIC DUNEKART_ROOT_DIR="${DUNEKART_ROOT_DIR}")
+  dunekart_reflect(${name})
+endfunction()
+
+# dunekart_tests(<Module> [LIBS <targets>...]): Tests/*.cpp as one GoogleTest executable <Module>Tests.
+function(dunekart_tests name)
+  if(NOT DUNEKART_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/Tests/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name}Tests ${sources})
+  target_include_directories(${name}Tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/Private ${CMAKE_CURRENT_SOURCE_DIR}/Tests)
+  target_link_libraries(${name}Tests PRIVATE ${name} ${ARG_LIBS} GTest::gtest GTest::gmock)
+  if(NOT ARG_LIBS MATCHES "DunekartTestMain")
+    target_link_libraries(${name}Tests PRIVATE GTest::gtest_main)
+  endif()
+  gtest_discover_tests(${name}Tests WORKING_DIRECTORY ${CMAKE_BINARY_DIR} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+endfunction()

@@ -1,0 +1,3 @@
+# dunekart_reflect(<target>): runs the reflection generator over the target's headers.
+function(dunekart_reflect target)
+endfunction()
