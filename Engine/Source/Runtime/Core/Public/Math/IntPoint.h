@@ -4,6 +4,7 @@
 
 #include "HAL/Platform.h"
 #include "Math/UnrealMathUtility.h"
+#include "Misc/AssertionMacros.h"
 
 struct FIntPoint
 {
@@ -18,9 +19,17 @@ struct FIntPoint
 	constexpr FIntPoint(int32 InX, int32 InY) : X(InX), Y(InY) {}
 	constexpr explicit FIntPoint(EForceInit) : X(0), Y(0) {}
 
-	// Index 0 is X, anything else Y.
-	int32& operator[](int32 Index) { return Index == 0 ? X : Y; }
-	int32 operator[](int32 Index) const { return Index == 0 ? X : Y; }
+	// Index 0 is X, 1 is Y.
+	int32& operator[](int32 Index)
+	{
+		checkSlow(Index >= 0 && Index < 2);
+		return Index == 0 ? X : Y;
+	}
+	int32 operator[](int32 Index) const
+	{
+		checkSlow(Index >= 0 && Index < 2);
+		return Index == 0 ? X : Y;
+	}
 
 	constexpr bool operator==(const FIntPoint& Other) const { return X == Other.X && Y == Other.Y; }
 	constexpr bool operator!=(const FIntPoint& Other) const { return !(*this == Other); }

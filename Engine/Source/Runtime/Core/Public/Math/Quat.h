@@ -41,11 +41,8 @@ struct FQuat
 	// Rotation by Q first, then by this.
 	constexpr FQuat operator*(const FQuat& Q) const
 	{
-		return FQuat(
-			W * Q.X + X * Q.W + Y * Q.Z - Z * Q.Y,
-			W * Q.Y - X * Q.Z + Y * Q.W + Z * Q.X,
-			W * Q.Z + X * Q.Y - Y * Q.X + Z * Q.W,
-			W * Q.W - X * Q.X - Y * Q.Y - Z * Q.Z);
+		return FQuat(W * Q.X + X * Q.W + Y * Q.Z - Z * Q.Y, W * Q.Y - X * Q.Z + Y * Q.W + Z * Q.X, W * Q.Z + X * Q.Y - Y * Q.X + Z * Q.W,
+		             W * Q.W - X * Q.X - Y * Q.Y - Z * Q.Z);
 	}
 
 	FQuat& operator*=(const FQuat& Q)
@@ -72,8 +69,10 @@ struct FQuat
 	// The same rotation within Tolerance per component; Q and -Q are the same rotation.
 	bool Equals(const FQuat& Q, float Tolerance = KINDA_SMALL_NUMBER) const
 	{
-		return (FMath::Abs(X - Q.X) <= Tolerance && FMath::Abs(Y - Q.Y) <= Tolerance && FMath::Abs(Z - Q.Z) <= Tolerance && FMath::Abs(W - Q.W) <= Tolerance)
-			|| (FMath::Abs(X + Q.X) <= Tolerance && FMath::Abs(Y + Q.Y) <= Tolerance && FMath::Abs(Z + Q.Z) <= Tolerance && FMath::Abs(W + Q.W) <= Tolerance);
+		return (FMath::Abs(X - Q.X) <= Tolerance && FMath::Abs(Y - Q.Y) <= Tolerance && FMath::Abs(Z - Q.Z) <= Tolerance &&
+		        FMath::Abs(W - Q.W) <= Tolerance) ||
+		       (FMath::Abs(X + Q.X) <= Tolerance && FMath::Abs(Y + Q.Y) <= Tolerance && FMath::Abs(Z + Q.Z) <= Tolerance &&
+		        FMath::Abs(W + Q.W) <= Tolerance);
 	}
 
 	bool IsIdentity(float Tolerance = SMALL_NUMBER) const { return Equals(Identity, Tolerance); }

@@ -63,16 +63,14 @@ struct FRotator
 	// Each angle within Tolerance degrees of the other's, whole turns apart counting as equal.
 	bool Equals(const FRotator& R, float Tolerance = KINDA_SMALL_NUMBER) const
 	{
-		return FMath::Abs(NormalizeAxis(Pitch - R.Pitch)) <= Tolerance
-			&& FMath::Abs(NormalizeAxis(Yaw - R.Yaw)) <= Tolerance
-			&& FMath::Abs(NormalizeAxis(Roll - R.Roll)) <= Tolerance;
+		return FMath::Abs(NormalizeAxis(Pitch - R.Pitch)) <= Tolerance && FMath::Abs(NormalizeAxis(Yaw - R.Yaw)) <= Tolerance &&
+		       FMath::Abs(NormalizeAxis(Roll - R.Roll)) <= Tolerance;
 	}
 
 	bool IsNearlyZero(float Tolerance = KINDA_SMALL_NUMBER) const
 	{
-		return FMath::Abs(NormalizeAxis(Pitch)) <= Tolerance
-			&& FMath::Abs(NormalizeAxis(Yaw)) <= Tolerance
-			&& FMath::Abs(NormalizeAxis(Roll)) <= Tolerance;
+		return FMath::Abs(NormalizeAxis(Pitch)) <= Tolerance && FMath::Abs(NormalizeAxis(Yaw)) <= Tolerance &&
+		       FMath::Abs(NormalizeAxis(Roll)) <= Tolerance;
 	}
 
 	bool IsZero() const { return ClampAxis(Pitch) == 0.0f && ClampAxis(Yaw) == 0.0f && ClampAxis(Roll) == 0.0f; }
@@ -154,10 +152,9 @@ inline constexpr FRotator FRotator::ZeroRotator(0.0f, 0.0f, 0.0f);
 
 inline FRotator FVector::Rotation() const
 {
-	return FRotator(
-		FMath::RadiansToDegrees(FMath::Atan2(Z, FMath::Sqrt(X * X + Y * Y))),
-		FMath::RadiansToDegrees(FMath::Atan2(Y, X)),
-		0.0f);
+	const float PitchRadians = FMath::Atan2(Z, FMath::Sqrt(X * X + Y * Y));
+	const float YawRadians = FMath::Atan2(Y, X);
+	return FRotator(FMath::RadiansToDegrees(PitchRadians), FMath::RadiansToDegrees(YawRadians), 0.0f);
 }
 
 inline FRotator FVector::ToOrientationRotator() const

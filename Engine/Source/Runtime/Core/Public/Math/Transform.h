@@ -18,15 +18,23 @@ struct FTransform
 	static const FTransform Identity;
 
 	constexpr FTransform() : Rotation(0.0f, 0.0f, 0.0f, 1.0f), Translation(0.0f, 0.0f, 0.0f), Scale3D(1.0f, 1.0f, 1.0f) {}
-	constexpr explicit FTransform(const FVector& InTranslation) : Rotation(0.0f, 0.0f, 0.0f, 1.0f), Translation(InTranslation), Scale3D(1.0f, 1.0f, 1.0f) {}
-	constexpr explicit FTransform(const FQuat& InRotation) : Rotation(InRotation), Translation(0.0f, 0.0f, 0.0f), Scale3D(1.0f, 1.0f, 1.0f) {}
-	explicit FTransform(const FRotator& InRotation) : Rotation(InRotation.Quaternion()), Translation(0.0f, 0.0f, 0.0f), Scale3D(1.0f, 1.0f, 1.0f) {}
+	constexpr explicit FTransform(const FVector& InTranslation)
+	    : Rotation(0.0f, 0.0f, 0.0f, 1.0f), Translation(InTranslation), Scale3D(1.0f, 1.0f, 1.0f)
+	{
+	}
+	constexpr explicit FTransform(const FQuat& InRotation) : Rotation(InRotation), Translation(0.0f, 0.0f, 0.0f), Scale3D(1.0f, 1.0f, 1.0f)
+	{
+	}
+	explicit FTransform(const FRotator& InRotation)
+	    : Rotation(InRotation.Quaternion()), Translation(0.0f, 0.0f, 0.0f), Scale3D(1.0f, 1.0f, 1.0f)
+	{
+	}
 	constexpr FTransform(const FQuat& InRotation, const FVector& InTranslation, const FVector& InScale3D = FVector(1.0f, 1.0f, 1.0f))
-		: Rotation(InRotation), Translation(InTranslation), Scale3D(InScale3D)
+	    : Rotation(InRotation), Translation(InTranslation), Scale3D(InScale3D)
 	{
 	}
 	FTransform(const FRotator& InRotation, const FVector& InTranslation, const FVector& InScale3D = FVector(1.0f, 1.0f, 1.0f))
-		: Rotation(InRotation.Quaternion()), Translation(InTranslation), Scale3D(InScale3D)
+	    : Rotation(InRotation.Quaternion()), Translation(InTranslation), Scale3D(InScale3D)
 	{
 	}
 
@@ -64,7 +72,10 @@ struct FTransform
 	FQuat TransformRotation(const FQuat& Q) const { return Rotation * Q; }
 
 	// The inverses of the above; a zero scale component maps to 0 on that axis.
-	FVector InverseTransformPosition(const FVector& V) const { return Rotation.UnrotateVector(V - Translation) * GetSafeScaleReciprocal(Scale3D); }
+	FVector InverseTransformPosition(const FVector& V) const
+	{
+		return Rotation.UnrotateVector(V - Translation) * GetSafeScaleReciprocal(Scale3D);
+	}
 	FVector InverseTransformPositionNoScale(const FVector& V) const { return Rotation.UnrotateVector(V - Translation); }
 	FVector InverseTransformVector(const FVector& V) const { return Rotation.UnrotateVector(V) * GetSafeScaleReciprocal(Scale3D); }
 	FVector InverseTransformVectorNoScale(const FVector& V) const { return Rotation.UnrotateVector(V); }
@@ -73,10 +84,8 @@ struct FTransform
 	// This transform followed by Other.
 	FTransform operator*(const FTransform& Other) const
 	{
-		return FTransform(
-			Other.Rotation * Rotation,
-			Other.Rotation.RotateVector(Other.Scale3D * Translation) + Other.Translation,
-			Scale3D * Other.Scale3D);
+		return FTransform(Other.Rotation * Rotation, Other.Rotation.RotateVector(Other.Scale3D * Translation) + Other.Translation,
+		                  Scale3D * Other.Scale3D);
 	}
 
 	FTransform& operator*=(const FTransform& Other)
@@ -97,16 +106,15 @@ struct FTransform
 	{
 		const FVector InvScale3D = GetSafeScaleReciprocal(Other.Scale3D);
 		const FQuat InvRotation = Other.Rotation.Inverse();
-		return FTransform(
-			InvRotation * Rotation,
-			InvRotation.RotateVector(Translation - Other.Translation) * InvScale3D,
-			Scale3D * InvScale3D);
+		return FTransform(InvRotation * Rotation, InvRotation.RotateVector(Translation - Other.Translation) * InvScale3D,
+		                  Scale3D * InvScale3D);
 	}
 
 	// Rotation, translation and scale each within Tolerance.
 	bool Equals(const FTransform& Other, float Tolerance = KINDA_SMALL_NUMBER) const
 	{
-		return Rotation.Equals(Other.Rotation, Tolerance) && Translation.Equals(Other.Translation, Tolerance) && Scale3D.Equals(Other.Scale3D, Tolerance);
+		return Rotation.Equals(Other.Rotation, Tolerance) && Translation.Equals(Other.Translation, Tolerance) &&
+		       Scale3D.Equals(Other.Scale3D, Tolerance);
 	}
 
 	bool ContainsNaN() const { return Rotation.ContainsNaN() || Translation.ContainsNaN() || Scale3D.ContainsNaN(); }
@@ -114,10 +122,9 @@ struct FTransform
 	// 1 / S per component, 0 where |S| is at or below Tolerance.
 	static FVector GetSafeScaleReciprocal(const FVector& InScale, float Tolerance = SMALL_NUMBER)
 	{
-		return FVector(
-			FMath::Abs(InScale.X) <= Tolerance ? 0.0f : 1.0f / InScale.X,
-			FMath::Abs(InScale.Y) <= Tolerance ? 0.0f : 1.0f / InScale.Y,
-			FMath::Abs(InScale.Z) <= Tolerance ? 0.0f : 1.0f / InScale.Z);
+		return FVector(FMath::Abs(InScale.X) <= Tolerance ? 0.0f : 1.0f / InScale.X,
+		               FMath::Abs(InScale.Y) <= Tolerance ? 0.0f : 1.0f / InScale.Y,
+		               FMath::Abs(InScale.Z) <= Tolerance ? 0.0f : 1.0f / InScale.Z);
 	}
 
 private:

@@ -92,10 +92,7 @@ struct FMath
 	static float Acos(float Value) { return std::acos(Clamp(Value, -1.0f, 1.0f)); }
 
 	// Remainder of X / Y with the sign of X; 0 when Y is (nearly) zero rather than NaN.
-	static float Fmod(float X, float Y)
-	{
-		return (std::fabs(Y) <= SMALL_NUMBER) ? 0.0f : std::fmod(X, Y);
-	}
+	static float Fmod(float X, float Y) { return (std::fabs(Y) <= SMALL_NUMBER) ? 0.0f : std::fmod(X, Y); }
 
 	static void SinCos(float* ScalarSin, float* ScalarCos, float Value)
 	{
@@ -120,20 +117,11 @@ struct FMath
 	static bool IsNaN(float A) { return std::isnan(A); }
 	static bool IsFinite(float A) { return std::isfinite(A); }
 
-	static bool IsNearlyEqual(float A, float B, float ErrorTolerance = SMALL_NUMBER)
-	{
-		return std::fabs(A - B) <= ErrorTolerance;
-	}
+	static bool IsNearlyEqual(float A, float B, float ErrorTolerance = SMALL_NUMBER) { return std::fabs(A - B) <= ErrorTolerance; }
 
-	static bool IsNearlyZero(float Value, float ErrorTolerance = SMALL_NUMBER)
-	{
-		return std::fabs(Value) <= ErrorTolerance;
-	}
+	static bool IsNearlyZero(float Value, float ErrorTolerance = SMALL_NUMBER) { return std::fabs(Value) <= ErrorTolerance; }
 
-	static constexpr bool IsPowerOfTwo(uint32 Value)
-	{
-		return Value != 0 && (Value & (Value - 1)) == 0;
-	}
+	static constexpr bool IsPowerOfTwo(uint32 Value) { return Value != 0 && (Value & (Value - 1)) == 0; }
 
 	static constexpr float DegreesToRadians(float Degrees) { return Degrees * (PI / 180.0f); }
 	static constexpr float RadiansToDegrees(float Radians) { return Radians * (180.0f / PI); }
@@ -154,10 +142,7 @@ struct FMath
 	}
 
 	// Signed shortest turn in degrees from A1 to A2, in -180..180.
-	static float FindDeltaAngleDegrees(float A1, float A2)
-	{
-		return UnwindDegrees(A2 - A1);
-	}
+	static float FindDeltaAngleDegrees(float A1, float A2) { return UnwindDegrees(A2 - A1); }
 
 	// The deterministic random stream. The sequence depends only on the last seed given to RandInit
 	// (a fixed seed until then); it is shared by the whole game thread.

@@ -8,6 +8,7 @@
 #include "Math/MathFwd.h"
 #include "Math/UnrealMathUtility.h"
 #include "Math/Vector2D.h"
+#include "Misc/AssertionMacros.h"
 
 struct FVector
 {
@@ -31,15 +32,20 @@ struct FVector
 	constexpr explicit FVector(EForceInit) : X(0.0f), Y(0.0f), Z(0.0f) {}
 	constexpr explicit FVector(const FVector2D V, float InZ) : X(V.X), Y(V.Y), Z(InZ) {}
 
-	// Index 0 is X, 1 is Y, anything else Z.
-	float& operator[](int32 Index) { return Index == 0 ? X : (Index == 1 ? Y : Z); }
-	float operator[](int32 Index) const { return Index == 0 ? X : (Index == 1 ? Y : Z); }
+	// Index 0 is X, 1 is Y, 2 is Z.
+	float& operator[](int32 Index)
+	{
+		checkSlow(Index >= 0 && Index < 3);
+		return Index == 0 ? X : (Index == 1 ? Y : Z);
+	}
+	float operator[](int32 Index) const
+	{
+		checkSlow(Index >= 0 && Index < 3);
+		return Index == 0 ? X : (Index == 1 ? Y : Z);
+	}
 
 	// Cross product; ForwardVector ^ RightVector is UpVector.
-	constexpr FVector operator^(const FVector& V) const
-	{
-		return FVector(Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X);
-	}
+	constexpr FVector operator^(const FVector& V) const { return FVector(Y * V.Z - Z * V.Y, Z * V.X - X * V.Z, X * V.Y - Y * V.X); }
 	// Dot product.
 	constexpr float operator|(const FVector& V) const { return X * V.X + Y * V.Y + Z * V.Z; }
 
@@ -135,10 +141,19 @@ struct FVector
 	constexpr float GetAbsMax() const { return FMath::Max3(FMath::Abs(X), FMath::Abs(Y), FMath::Abs(Z)); }
 	constexpr float GetAbsMin() const { return FMath::Min3(FMath::Abs(X), FMath::Abs(Y), FMath::Abs(Z)); }
 	constexpr FVector GetAbs() const { return FVector(FMath::Abs(X), FMath::Abs(Y), FMath::Abs(Z)); }
-	constexpr FVector ComponentMin(const FVector& Other) const { return FVector(FMath::Min(X, Other.X), FMath::Min(Y, Other.Y), FMath::Min(Z, Other.Z)); }
-	constexpr FVector ComponentMax(const FVector& Other) const { return FVector(FMath::Max(X, Other.X), FMath::Max(Y, Other.Y), FMath::Max(Z, Other.Z)); }
+	constexpr FVector ComponentMin(const FVector& Other) const
+	{
+		return FVector(FMath::Min(X, Other.X), FMath::Min(Y, Other.Y), FMath::Min(Z, Other.Z));
+	}
+	constexpr FVector ComponentMax(const FVector& Other) const
+	{
+		return FVector(FMath::Max(X, Other.X), FMath::Max(Y, Other.Y), FMath::Max(Z, Other.Z));
+	}
 	// -1 or 1 per component; 0 counts as positive.
-	constexpr FVector GetSignVector() const { return FVector(X >= 0.0f ? 1.0f : -1.0f, Y >= 0.0f ? 1.0f : -1.0f, Z >= 0.0f ? 1.0f : -1.0f); }
+	constexpr FVector GetSignVector() const
+	{
+		return FVector(X >= 0.0f ? 1.0f : -1.0f, Y >= 0.0f ? 1.0f : -1.0f, Z >= 0.0f ? 1.0f : -1.0f);
+	}
 
 	float Size() const { return FMath::Sqrt(X * X + Y * Y + Z * Z); }
 	constexpr float SizeSquared() const { return X * X + Y * Y + Z * Z; }
@@ -249,6 +264,4 @@ inline constexpr FVector operator*(float Scale, const FVector& V)
 	return V * Scale;
 }
 
-inline FVector2D::FVector2D(const FVector& V) : X(V.X), Y(V.Y)
-{
-}
+inline FVector2D::FVector2D(const FVector& V) : X(V.X), Y(V.Y) {}

@@ -5,6 +5,7 @@
 #include "HAL/Platform.h"
 #include "Math/IntPoint.h"
 #include "Math/UnrealMathUtility.h"
+#include "Misc/AssertionMacros.h"
 
 struct FVector2D
 {
@@ -23,9 +24,17 @@ struct FVector2D
 	// The X and Y of a 3D vector; defined in Vector.h.
 	explicit FVector2D(const FVector& V);
 
-	// Index 0 is X, anything else Y.
-	float& operator[](int32 Index) { return Index == 0 ? X : Y; }
-	float operator[](int32 Index) const { return Index == 0 ? X : Y; }
+	// Index 0 is X, 1 is Y.
+	float& operator[](int32 Index)
+	{
+		checkSlow(Index >= 0 && Index < 2);
+		return Index == 0 ? X : Y;
+	}
+	float operator[](int32 Index) const
+	{
+		checkSlow(Index >= 0 && Index < 2);
+		return Index == 0 ? X : Y;
+	}
 
 	constexpr FVector2D operator+(const FVector2D& V) const { return FVector2D(X + V.X, Y + V.Y); }
 	constexpr FVector2D operator-(const FVector2D& V) const { return FVector2D(X - V.X, Y - V.Y); }
@@ -92,7 +101,10 @@ struct FVector2D
 
 	static constexpr float DotProduct(const FVector2D& A, const FVector2D& B) { return A | B; }
 	static constexpr float CrossProduct(const FVector2D& A, const FVector2D& B) { return A ^ B; }
-	static constexpr float DistSquared(const FVector2D& A, const FVector2D& B) { return FMath::Square(B.X - A.X) + FMath::Square(B.Y - A.Y); }
+	static constexpr float DistSquared(const FVector2D& A, const FVector2D& B)
+	{
+		return FMath::Square(B.X - A.X) + FMath::Square(B.Y - A.Y);
+	}
 	static float Distance(const FVector2D& A, const FVector2D& B) { return FMath::Sqrt(DistSquared(A, B)); }
 
 	bool Equals(const FVector2D& V, float Tolerance = KINDA_SMALL_NUMBER) const
@@ -119,10 +131,7 @@ struct FVector2D
 
 	float Size() const { return FMath::Sqrt(X * X + Y * Y); }
 	constexpr float SizeSquared() const { return X * X + Y * Y; }
-	bool IsNearlyZero(float Tolerance = KINDA_SMALL_NUMBER) const
-	{
-		return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance;
-	}
+	bool IsNearlyZero(float Tolerance = KINDA_SMALL_NUMBER) const { return FMath::Abs(X) <= Tolerance && FMath::Abs(Y) <= Tolerance; }
 	constexpr bool IsZero() const { return X == 0.0f && Y == 0.0f; }
 
 	// The unit vector in this direction; zero when the size squared is at or below Tolerance.
