@@ -161,7 +161,6 @@ struct FMath
 
 	// A second stream with its own seed, so that seeded effects do not disturb the main one.
 	static void SRandInit(int32 Seed);
-	static int32 GetRandSeed();
 	// 0 (inclusive) .. 1 (exclusive).
 	static float SRand();
 
