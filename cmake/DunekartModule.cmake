@@ -38,7 +38,7 @@ function(dunekart_link_modules target)
   foreach(module ${closure})
     list(APPEND files $<TARGET_FILE:${module}>)
   endforeach()
-  target_link_libraries(${target} PRIVATE ${ARGN} -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${ARGN})
+  target_link_libraries(${target} PRIVATE -Wl,--whole-archive ${files} -Wl,--no-whole-archive ${ARGN})
   add_dependencies(${target} ${closure})
 endfunction()
 
