@@ -6,8 +6,6 @@
 
 #include <cstring>
 
-DEFINE_LOG_CATEGORY(LogRenderer);
-
 namespace
 {
 constexpr png_uint_32 MaxImageSide = 16384;

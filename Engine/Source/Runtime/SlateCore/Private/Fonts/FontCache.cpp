@@ -82,7 +82,7 @@ struct FSlateFontCache::FImpl
 
 	FString MakeFilename(const FString& Path) const
 	{
-		return Path.StartsWith(TEXT("/")) ? Path : ContentDir / Path;
+		return FPaths::IsRelative(Path) ? ContentDir / Path : Path;
 	}
 
 	int32 LoadFile(const FString& Filename)
