@@ -1,0 +1,51 @@
+#pragma once
+
+// Static ground made of a regular grid of heights, with a physical material for each cell.
+//
+// Vertex (X, Y) lies at (X * CellSize, Y * CellSize, Heights[Y * NumX + X]) in the component's frame: the
+// component's location is the grid's corner and the grid extends along +X and +Y. Cell (X, Y) spans vertices X..X+1
+// and Y..Y+1; its material is PhysicalMaterials[CellMaterials[Y * (NumX - 1) + X]]. Without CellMaterials every cell
+// has the body's material. Scale is ignored. Blocks everything ("BlockAll") unless given another profile.
+
+#include "CoreMinimal.h"
+#include "Components/PrimitiveComponent.h"
+#include "HeightfieldComponent.generated.h"
+
+class UPhysicalMaterial;
+
+UCLASS()
+class ENGINE_API UHeightfieldComponent : public UPrimitiveComponent
+{
+	GENERATED_UCLASS_BODY()
+
+	// Vertices along X and Y, at least 2 each.
+	UPROPERTY(EditAnywhere, Category=Heightfield)
+	int32 NumX;
+
+	UPROPERTY(EditAnywhere, Category=Heightfield)
+	int32 NumY;
+
+	// Distance between neighbouring vertices (cm).
+	UPROPERTY(EditAnywhere, Category=Heightfield)
+	float CellSize;
+
+	// NumX * NumY heights (cm), row by row, X fastest.
+	UPROPERTY(EditAnywhere, Category=Heightfield)
+	TArray<float> Heights;
+
+	// (NumX - 1) * (NumY - 1) indices into PhysicalMaterials, row by row; or empty.
+	UPROPERTY(EditAnywhere, Category=Heightfield)
+	TArray<uint8> CellMaterials;
+
+	UPROPERTY(EditAnywhere, Category=Heightfield)
+	TArray<UPhysicalMaterial*> PhysicalMaterials;
+
+	// A heightfield whose sizes disagree gets no body; registration logs why.
+	bool IsValidHeightfield() const;
+	// The ground height (cm, world space) at a world X and Y inside the grid, interpolated over the cell's
+	// triangles as the collision has them; false outside the grid.
+	bool GetHeightAt(float WorldX, float WorldY, float& OutHeight) const;
+
+	virtual bool GetPhysicsShape(FPhysicsShape& OutShape) const override;
+	virtual UPhysicalMaterial* GetPhysicalMaterialFromSurfaceIndex(int32 SurfaceIndex) const override;
+};

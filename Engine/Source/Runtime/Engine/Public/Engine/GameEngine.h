@@ -1,0 +1,36 @@
+#pragma once
+
+// The engine of the game executable: runs one game world at a time and travels between maps.
+//
+// Init makes the game viewport, the first local player and the user settings (loaded and applied), then opens the
+// map named first on the command line (a map path or an address), else the game's default map. Each Tick first
+// carries out a pending travel, then ticks the world. A map that cannot be loaded is logged and the default map is
+// opened instead; when that fails too, the game runs in an empty world with the default game mode.
+
+#include "CoreMinimal.h"
+#include "Engine/Engine.h"
+#include "GameEngine.generated.h"
+
+UCLASS(config=Engine, transient)
+class ENGINE_API UGameEngine : public UEngine
+{
+	GENERATED_UCLASS_BODY()
+
+	virtual void Init() override;
+	virtual void PreExit() override;
+	// One frame: travel, then the game world's tick of DeltaSeconds.
+	void Tick(float DeltaSeconds);
+
+	// Goes to URL now: a local map is loaded (replacing the current world); a server address cannot be joined
+	// without networking and is refused. Returns false with Error set when nothing changed.
+	bool Browse(const FURL& URL, FString& Error);
+	// Tears down the current world (collecting its garbage), then loads URL's map into a new world, gives it its
+	// game mode, logs the local players in and begins play. Returns false with Error set, leaving no world, when the
+	// map file is missing or unreadable.
+	bool LoadMap(const FURL& URL, FString& Error);
+
+private:
+	void TearDownWorld();
+	void StartEmptyWorld(const FURL& URL);
+	void BeginWorld(UWorld* NewWorld, const FURL& URL);
+};
