@@ -7,8 +7,8 @@
 namespace
 {
 const TCHAR* const GameCommandLine =
-	TEXT("/Game/Maps/VehicleEntry?listen -headless -ExecCmds=\"trackday.graphics.quality 0, ApplyUserSettings\" ")
-	TEXT("-Screenshot=1.5:/tmp/a.png -FixedFPS=30 -Screenshot=3:/tmp/b.png -UserDir=\"/tmp/my dir\" -ExitAfter=4.25");
+    TEXT("/Game/Maps/VehicleEntry?listen -headless -ExecCmds=\"trackday.graphics.quality 0, ApplyUserSettings\" ")
+        TEXT("-Screenshot=1.5:/tmp/a.png -FixedFPS=30 -Screenshot=3:/tmp/b.png -UserDir=\"/tmp/my dir\" -ExitAfter=4.25");
 }
 
 TEST(CommandLine, SetAndGetKeepTheText)
@@ -29,14 +29,14 @@ TEST(CommandLine, SwitchesMatchWholeWordsOutsideQuotes)
 		bool bExpected;
 	};
 	const FCase Cases[] = {
-		{GameCommandLine, TEXT("headless"), true},
-		{GameCommandLine, TEXT("HEADLESS"), true},
-		{GameCommandLine, TEXT("head"), false},
-		{GameCommandLine, TEXT("windowed"), false},
-		{GameCommandLine, TEXT("Game"), false},
-		{TEXT("-headlessX"), TEXT("headless"), false},
-		{TEXT("-ExecCmds=\"x -headless\""), TEXT("headless"), false},
-		{TEXT(""), TEXT("headless"), false},
+	    {GameCommandLine, TEXT("headless"), true},
+	    {GameCommandLine, TEXT("HEADLESS"), true},
+	    {GameCommandLine, TEXT("head"), false},
+	    {GameCommandLine, TEXT("windowed"), false},
+	    {GameCommandLine, TEXT("Game"), false},
+	    {TEXT("-headlessX"), TEXT("headless"), false},
+	    {TEXT("-ExecCmds=\"x -headless\""), TEXT("headless"), false},
+	    {TEXT(""), TEXT("headless"), false},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -9,27 +9,25 @@
 
 namespace
 {
-const TCHAR* const BaseText = TEXT(
-	"; the engine's defaults\n"
-	"[/Script/Engine.Engine]\n"
-	"GameViewportClientClassName=/Script/Engine.GameViewportClient\n"
-	"bSmoothFrameRate=True\n"
-	"[Display]\n"
-	"Title=\"  Dune kart  \"\n"
-	"Gamma=2.2\n"
-	"+Resolutions=640x480\n"
-	"+Resolutions=1280x720\n"
-	"FrameLimit=60\n");
+const TCHAR* const BaseText = TEXT("; the engine's defaults\n"
+                                   "[/Script/Engine.Engine]\n"
+                                   "GameViewportClientClassName=/Script/Engine.GameViewportClient\n"
+                                   "bSmoothFrameRate=True\n"
+                                   "[Display]\n"
+                                   "Title=\"  Dune kart  \"\n"
+                                   "Gamma=2.2\n"
+                                   "+Resolutions=640x480\n"
+                                   "+Resolutions=1280x720\n"
+                                   "FrameLimit=60\n");
 
-const TCHAR* const DefaultText = TEXT(
-	"# the game's defaults\n"
-	"[/Script/Engine.Engine]\n"
-	"GameViewportClientClassName=/Script/Dunekart.DunekartViewportClient\n"
-	"\n"
-	"[Display]\n"
-	"-Resolutions=640x480\n"
-	"+Resolutions=1920x1080\n"
-	"+Resolutions=1280x720\n");
+const TCHAR* const DefaultText = TEXT("# the game's defaults\n"
+                                      "[/Script/Engine.Engine]\n"
+                                      "GameViewportClientClassName=/Script/Dunekart.DunekartViewportClient\n"
+                                      "\n"
+                                      "[Display]\n"
+                                      "-Resolutions=640x480\n"
+                                      "+Resolutions=1920x1080\n"
+                                      "+Resolutions=1280x720\n");
 
 class FConfigTest : public ::testing::Test
 {
@@ -84,14 +82,14 @@ TEST_F(FConfigTest, ArrayStatementsTable)
 		TArray<FString> Expected;
 	};
 	const FCase Cases[] = {
-		{TEXT("[Display]\n+Resolutions=800x600\n"), {TEXT("1280x720"), TEXT("1920x1080"), TEXT("800x600")}},
-		{TEXT("[Display]\n+Resolutions=1280x720\n"), {TEXT("1280x720"), TEXT("1920x1080")}},
-		{TEXT("[Display]\n.Resolutions=1280x720\n"), {TEXT("1280x720"), TEXT("1920x1080"), TEXT("1280x720")}},
-		{TEXT("[Display]\n-Resolutions=1280x720\n"), {TEXT("1920x1080")}},
-		{TEXT("[Display]\n-Resolutions=300x200\n"), {TEXT("1280x720"), TEXT("1920x1080")}},
-		{TEXT("[Display]\n!Resolutions=ClearArray\n+Resolutions=320x240\n"), {TEXT("320x240")}},
-		{TEXT("[Display]\nResolutions=100x100\n"), {TEXT("100x100")}},
-		{TEXT("[Display]\n!Resolutions=ClearArray\n"), {}},
+	    {TEXT("[Display]\n+Resolutions=800x600\n"), {TEXT("1280x720"), TEXT("1920x1080"), TEXT("800x600")}},
+	    {TEXT("[Display]\n+Resolutions=1280x720\n"), {TEXT("1280x720"), TEXT("1920x1080")}},
+	    {TEXT("[Display]\n.Resolutions=1280x720\n"), {TEXT("1280x720"), TEXT("1920x1080"), TEXT("1280x720")}},
+	    {TEXT("[Display]\n-Resolutions=1280x720\n"), {TEXT("1920x1080")}},
+	    {TEXT("[Display]\n-Resolutions=300x200\n"), {TEXT("1280x720"), TEXT("1920x1080")}},
+	    {TEXT("[Display]\n!Resolutions=ClearArray\n+Resolutions=320x240\n"), {TEXT("320x240")}},
+	    {TEXT("[Display]\nResolutions=100x100\n"), {TEXT("100x100")}},
+	    {TEXT("[Display]\n!Resolutions=ClearArray\n"), {}},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -112,21 +110,20 @@ TEST_F(FConfigTest, SaveWritesOnlyTheDifferencesAndReadsBack)
 	EXPECT_TRUE(Cache.RemoveKey(TEXT("/Script/Engine.Engine"), TEXT("bSmoothFrameRate"), TEXT("Game")));
 	ASSERT_TRUE(Cache.Flush(false, TEXT("Game")));
 
-	EXPECT_STREQ(*Dir.Read(TEXT("User/Game.ini")),
-		"[/Script/Engine.Engine]\n"
-		"!bSmoothFrameRate=ClearArray\n"
-		"\n"
-		"[Display]\n"
-		"Title=\"\\\"quoted\\\" \\\\ title \"\n"
-		"!Resolutions=ClearArray\n"
-		"+Resolutions=1920x1080\n"
-		"+Resolutions=2560x1440\n"
-		".Resolutions=1920x1080\n"
-		"FrameLimit=144\n"
-		"\n"
-		"[Audio]\n"
-		"bMuted=True\n"
-		"Volume=0.6\n");
+	EXPECT_STREQ(*Dir.Read(TEXT("User/Game.ini")), "[/Script/Engine.Engine]\n"
+	                                               "!bSmoothFrameRate=ClearArray\n"
+	                                               "\n"
+	                                               "[Display]\n"
+	                                               "Title=\"\\\"quoted\\\" \\\\ title \"\n"
+	                                               "!Resolutions=ClearArray\n"
+	                                               "+Resolutions=1920x1080\n"
+	                                               "+Resolutions=2560x1440\n"
+	                                               ".Resolutions=1920x1080\n"
+	                                               "FrameLimit=144\n"
+	                                               "\n"
+	                                               "[Audio]\n"
+	                                               "bMuted=True\n"
+	                                               "Volume=0.6\n");
 	EXPECT_FALSE(FPaths::FileExists(UserFile + TEXT(".tmp")));
 
 	FConfigCacheIni Reloaded;
@@ -167,17 +164,16 @@ TEST_F(FConfigTest, EmptySectionClearsTheLowerLayersKeys)
 
 TEST_F(FConfigTest, DamagedFileLoadsTheRestAndSaysWhere)
 {
-	FString Damaged = TEXT(
-		"[Display]\n"
-		"FrameLimit=75\n"
-		"this line is nonsense\n"
-		"Gamma=1.8\n"
-		"[Broken\n"
-		"Hidden=1\n"
-		"[Input]\n"
-		"+Bindings=(Name=\"Jump\",Key=SpaceBar)\n"
-		"bad key=1\n"
-		"Title=\"unterminated\n");
+	FString Damaged = TEXT("[Display]\n"
+	                       "FrameLimit=75\n"
+	                       "this line is nonsense\n"
+	                       "Gamma=1.8\n"
+	                       "[Broken\n"
+	                       "Hidden=1\n"
+	                       "[Input]\n"
+	                       "+Bindings=(Name=\"Jump\",Key=SpaceBar)\n"
+	                       "bad key=1\n"
+	                       "Title=\"unterminated\n");
 	Damaged += FString(std::string("Garbage=\x01\x02\xff\xfe\n\xc3\x28\x00zz\n", 19));
 	Damaged += TEXT("Sensitivity=0.5\n+Bindings=(Name=\"Fire\",Key=Left");
 	Dir.Write(TEXT("User/Game.ini"), Damaged);
@@ -201,7 +197,8 @@ TEST_F(FConfigTest, DamagedFileLoadsTheRestAndSaysWhere)
 	const FString Where = UserFile + TEXT(":");
 	for (const int32 Line : {3, 5, 9, 10, 11, 12, 14})
 	{
-		EXPECT_EQ(Log.Count(*FString::Printf("%s%d: skipped a damaged line", *Where, Line), ELogVerbosity::Warning, TEXT("LogConfig")), 1) << Line;
+		EXPECT_EQ(Log.Count(*FString::Printf("%s%d: skipped a damaged line", *Where, Line), ELogVerbosity::Warning, TEXT("LogConfig")), 1)
+		    << Line;
 	}
 	EXPECT_EQ(Log.Count(TEXT("skipped a damaged line"), ELogVerbosity::Warning, TEXT("LogConfig")), 7);
 }

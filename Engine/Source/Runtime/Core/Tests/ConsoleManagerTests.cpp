@@ -9,8 +9,10 @@
 namespace
 {
 // Registered at static start-up, the way game units do it.
-TAutoConsoleVariable<int32> CVarStaticQuality(TEXT("test.static.quality"), -1,
-	TEXT("Sets the quality\n-1:depends on settings (default,high)\n0:force low quality \n1:force high quality"), ECVF_Default);
+TAutoConsoleVariable<int32>
+    CVarStaticQuality(TEXT("test.static.quality"), -1,
+                      TEXT("Sets the quality\n-1:depends on settings (default,high)\n0:force low quality \n1:force high quality"),
+                      ECVF_Default);
 
 class FConsoleTest : public ::testing::Test
 {
@@ -25,7 +27,8 @@ TEST_F(FConsoleTest, StaticRegistrationIsFoundIgnoringCase)
 	IConsoleVariable* Variable = Manager.FindConsoleVariable(TEXT("TEST.Static.Quality"));
 	ASSERT_NE(Variable, nullptr);
 	EXPECT_EQ(Variable, &CVarStaticQuality.AsVariable());
-	EXPECT_STREQ(Variable->GetHelp(), "Sets the quality\n-1:depends on settings (default,high)\n0:force low quality \n1:force high quality");
+	EXPECT_STREQ(Variable->GetHelp(),
+	             "Sets the quality\n-1:depends on settings (default,high)\n0:force low quality \n1:force high quality");
 	EXPECT_EQ(&FConsoleManager::Get(), &Manager);
 	EXPECT_EQ(Manager.FindConsoleCommand(TEXT("test.static.quality")), nullptr);
 	EXPECT_EQ(Manager.FindConsoleVariable(TEXT("test.static.missing")), nullptr);
@@ -47,17 +50,17 @@ TEST_F(FConsoleTest, TextSetsEveryType)
 		const TCHAR* ExpectedString;
 	};
 	const FCase Cases[] = {
-		{&IntVar.AsVariable(), TEXT("4"), 4, 4.0f, TEXT("4")},
-		{&IntVar.AsVariable(), TEXT("-1"), -1, -1.0f, TEXT("-1")},
-		{&IntVar.AsVariable(), TEXT("2.7"), 2, 2.0f, TEXT("2")},
-		{&IntVar.AsVariable(), TEXT("true"), 1, 1.0f, TEXT("1")},
-		{&FloatVar.AsVariable(), TEXT("0.6"), 0, 0.6f, TEXT("0.6")},
-		{&FloatVar.AsVariable(), TEXT("2.5"), 2, 2.5f, TEXT("2.5")},
-		{&FloatVar.AsVariable(), TEXT("1"), 1, 1.0f, TEXT("1")},
-		{&BoolVar.AsVariable(), TEXT("1"), 1, 1.0f, TEXT("true")},
-		{&BoolVar.AsVariable(), TEXT("off"), 0, 0.0f, TEXT("false")},
-		{&StringVar.AsVariable(), TEXT("High Detail"), 0, 0.0f, TEXT("High Detail")},
-		{&StringVar.AsVariable(), TEXT("3"), 3, 3.0f, TEXT("3")},
+	    {&IntVar.AsVariable(), TEXT("4"), 4, 4.0f, TEXT("4")},
+	    {&IntVar.AsVariable(), TEXT("-1"), -1, -1.0f, TEXT("-1")},
+	    {&IntVar.AsVariable(), TEXT("2.7"), 2, 2.0f, TEXT("2")},
+	    {&IntVar.AsVariable(), TEXT("true"), 1, 1.0f, TEXT("1")},
+	    {&FloatVar.AsVariable(), TEXT("0.6"), 0, 0.6f, TEXT("0.6")},
+	    {&FloatVar.AsVariable(), TEXT("2.5"), 2, 2.5f, TEXT("2.5")},
+	    {&FloatVar.AsVariable(), TEXT("1"), 1, 1.0f, TEXT("1")},
+	    {&BoolVar.AsVariable(), TEXT("1"), 1, 1.0f, TEXT("true")},
+	    {&BoolVar.AsVariable(), TEXT("off"), 0, 0.0f, TEXT("false")},
+	    {&StringVar.AsVariable(), TEXT("High Detail"), 0, 0.0f, TEXT("High Detail")},
+	    {&StringVar.AsVariable(), TEXT("3"), 3, 3.0f, TEXT("3")},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -214,11 +217,14 @@ TEST_F(FConsoleTest, ConsoleInputRunsCommandsWithTheirArguments)
 	int32 PlainRuns = 0;
 	TArray<FString> SeenArgs;
 	UWorld* SeenWorld = nullptr;
-	FAutoConsoleCommand Plain(TEXT("test.cmd.plain"), TEXT("plain"), FConsoleCommandDelegate::CreateLambda([&PlainRuns]() { ++PlainRuns; }));
-	FAutoConsoleCommand WithArgs(TEXT("test.cmd.args"), TEXT("args"),
-		FConsoleCommandWithArgsDelegate::CreateLambda([&SeenArgs](const TArray<FString>& Args) { SeenArgs = Args; }));
-	FAutoConsoleCommandWithWorldAndArgs WithWorld(TEXT("test.cmd.world"), TEXT("world"),
-		FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([&SeenWorld](const TArray<FString>&, UWorld* World) { SeenWorld = World; }));
+	FAutoConsoleCommand Plain(TEXT("test.cmd.plain"), TEXT("plain"),
+	                          FConsoleCommandDelegate::CreateLambda([&PlainRuns]() { ++PlainRuns; }));
+	FAutoConsoleCommand WithArgs(
+	    TEXT("test.cmd.args"), TEXT("args"),
+	    FConsoleCommandWithArgsDelegate::CreateLambda([&SeenArgs](const TArray<FString>& Args) { SeenArgs = Args; }));
+	FAutoConsoleCommandWithWorldAndArgs WithWorld(
+	    TEXT("test.cmd.world"), TEXT("world"),
+	    FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([&SeenWorld](const TArray<FString>&, UWorld* World) { SeenWorld = World; }));
 
 	FLogCapture Ar;
 	EXPECT_TRUE(Manager.ProcessUserConsoleInput(TEXT("Test.Cmd.Plain"), Ar, nullptr));
@@ -245,7 +251,7 @@ TEST_F(FConsoleTest, VisitsObjectsByPrefixInNameOrder)
 	TAutoConsoleVariable<int32> A(TEXT("test.visit.a"), 0, TEXT(""));
 	TArray<FString> Names;
 	Manager.ForEachConsoleObjectThatStartsWith(
-		FConsoleObjectVisitor::CreateLambda([&Names](const TCHAR* Name, IConsoleObject*) { Names.Add(Name); }), TEXT("TEST.VISIT."));
+	    FConsoleObjectVisitor::CreateLambda([&Names](const TCHAR* Name, IConsoleObject*) { Names.Add(Name); }), TEXT("TEST.VISIT."));
 	ASSERT_EQ(Names.Num(), 2);
 	EXPECT_STREQ(*Names[0], "test.visit.a");
 	EXPECT_STREQ(*Names[1], "test.visit.b");

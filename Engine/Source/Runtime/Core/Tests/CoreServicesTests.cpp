@@ -23,7 +23,7 @@ TEST(Guids, TextRoundTripsInBothFormats)
 	}
 	FGuid Untouched(1, 2, 3, 4);
 	for (const TCHAR* Bad : {TEXT(""), TEXT("0123456789ABCDEFFEDCBA987654321"), TEXT("0123456789ABCDEFFEDCBA987654321G"),
-			 TEXT("01234567+89AB-CDEF-FEDC-BA9876543210")})
+	                         TEXT("01234567+89AB-CDEF-FEDC-BA9876543210")})
 	{
 		EXPECT_FALSE(FGuid::Parse(Bad, Untouched)) << Bad;
 	}

@@ -11,13 +11,9 @@ TEST(CoreNames, NumberSuffixIsSplitOff)
 		int32 Number;
 	};
 	const FCase Cases[] = {
-		{TEXT("Letter_2"), TEXT("Letter"), 3},
-		{TEXT("Letter_0"), TEXT("Letter"), 1},
-		{TEXT("Letter"), TEXT("Letter"), 0},
-		{TEXT("Letter_02"), TEXT("Letter_02"), 0},
-		{TEXT("Letter_"), TEXT("Letter_"), 0},
-		{TEXT("_7"), TEXT("_7"), 0},
-		{TEXT("Letter_x2"), TEXT("Letter_x2"), 0},
+	    {TEXT("Letter_2"), TEXT("Letter"), 3},     {TEXT("Letter_0"), TEXT("Letter"), 1}, {TEXT("Letter"), TEXT("Letter"), 0},
+	    {TEXT("Letter_02"), TEXT("Letter_02"), 0}, {TEXT("Letter_"), TEXT("Letter_"), 0}, {TEXT("_7"), TEXT("_7"), 0},
+	    {TEXT("Letter_x2"), TEXT("Letter_x2"), 0},
 	};
 	for (const FCase& Case : Cases)
 	{

@@ -108,9 +108,9 @@ TEST(ModuleManager, ShutdownUnloadsNewestFirstAndSkipsPinnedModules)
 	Events().Reset();
 
 	Manager.UnloadModulesAtShutdown();
-	EXPECT_EQ(Events(), (TArray<FString>{TEXT("Game preunload"), TEXT("Dependent preunload"), TEXT("Library preunload"), TEXT("Game shutdown"),
-							TEXT("Game deleted"), TEXT("Dependent shutdown"), TEXT("Dependent deleted"), TEXT("Library shutdown"),
-							TEXT("Library deleted")}));
+	EXPECT_EQ(Events(), (TArray<FString>{TEXT("Game preunload"), TEXT("Dependent preunload"), TEXT("Library preunload"),
+	                                     TEXT("Game shutdown"), TEXT("Game deleted"), TEXT("Dependent shutdown"), TEXT("Dependent deleted"),
+	                                     TEXT("Library shutdown"), TEXT("Library deleted")}));
 	EXPECT_TRUE(Manager.IsModuleLoaded(TEXT("TestPinned")));
 	EXPECT_TRUE(Manager.UnloadModule(TEXT("TestPinned")));
 }
@@ -122,10 +122,12 @@ TEST(ModuleManager, MissingModulesAreLoggedAndGiveNull)
 	EXPECT_EQ(Log.Count(TEXT("Module 'NoSuchModule' not found"), ELogVerbosity::Warning, TEXT("LogModuleManager")), 1);
 
 	FModuleManager::Get().RegisterStaticallyLinkedModule(TEXT("TestEmptyFactory"),
-		FModuleManager::FInitializeStaticallyLinkedModule::CreateLambda([]() -> IModuleInterface* {
-			++GGameModuleFactoryCalls;
-			return nullptr;
-		}));
+	                                                     FModuleManager::FInitializeStaticallyLinkedModule::CreateLambda(
+	                                                         []() -> IModuleInterface*
+	                                                         {
+		                                                         ++GGameModuleFactoryCalls;
+		                                                         return nullptr;
+	                                                         }));
 	EXPECT_EQ(FModuleManager::Get().LoadModule(TEXT("TestEmptyFactory")), nullptr);
 	EXPECT_EQ(GGameModuleFactoryCalls, 1);
 	EXPECT_EQ(Log.Count(TEXT("Unable to load module 'TestEmptyFactory'"), ELogVerbosity::Warning, TEXT("LogModuleManager")), 1);
@@ -140,5 +142,6 @@ TEST(ModuleManagerDeathTest, RawFactoryWithoutAnObjectStops)
 {
 	typedef FStaticallyLinkedModuleRegistrant<FDefaultModuleImpl> FRegistrant;
 	FRegistrant* const NoRegistrant = nullptr;
-	EXPECT_DEATH(FModuleManager::FInitializeStaticallyLinkedModule::CreateRaw(NoRegistrant, &FRegistrant::InitializeModule), "Object != nullptr");
+	EXPECT_DEATH(FModuleManager::FInitializeStaticallyLinkedModule::CreateRaw(NoRegistrant, &FRegistrant::InitializeModule),
+	             "Object != nullptr");
 }

@@ -53,7 +53,7 @@ TEST(Paths, DirectoriesHangOffTheRootWithTrailingSlashes)
 	EXPECT_STREQ(*FPaths::GameContentDir(), "/opt/dunekart/Content/");
 	EXPECT_STREQ(*FPaths::GameConfigDir(), "/opt/dunekart/Config/");
 	EXPECT_STREQ(*(FPaths::GameContentDir() / TEXT("Slate") / TEXT("Fonts/Roboto-Black") + TEXT(".ttf")),
-		"/opt/dunekart/Content/Slate/Fonts/Roboto-Black.ttf");
+	             "/opt/dunekart/Content/Slate/Fonts/Roboto-Black.ttf");
 	FPaths::SetProjectRoot(FString());
 	EXPECT_STREQ(*FPaths::RootDir(), DUNEKART_ROOT_DIR "/");
 }
@@ -88,10 +88,10 @@ TEST(Paths, FilenamePartsTable)
 		const TCHAR* Directory;
 	};
 	const FCase Cases[] = {
-		{TEXT("/a/b/c.txt"), TEXT("c.txt"), TEXT("c"), TEXT("txt"), TEXT("/a/b")},
-		{TEXT("c.tar.gz"), TEXT("c.tar.gz"), TEXT("c.tar"), TEXT("gz"), TEXT("")},
-		{TEXT("/Game/Maps/VehicleEntry"), TEXT("VehicleEntry"), TEXT("VehicleEntry"), TEXT(""), TEXT("/Game/Maps")},
-		{TEXT("dir\\file.ini"), TEXT("file.ini"), TEXT("file"), TEXT("ini"), TEXT("dir")},
+	    {TEXT("/a/b/c.txt"), TEXT("c.txt"), TEXT("c"), TEXT("txt"), TEXT("/a/b")},
+	    {TEXT("c.tar.gz"), TEXT("c.tar.gz"), TEXT("c.tar"), TEXT("gz"), TEXT("")},
+	    {TEXT("/Game/Maps/VehicleEntry"), TEXT("VehicleEntry"), TEXT("VehicleEntry"), TEXT(""), TEXT("/Game/Maps")},
+	    {TEXT("dir\\file.ini"), TEXT("file.ini"), TEXT("file"), TEXT("ini"), TEXT("dir")},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -113,10 +113,10 @@ TEST(Paths, StandardFilenamesFoldDotsAndSlashes)
 		const TCHAR* Out;
 	};
 	const FCase Cases[] = {
-		{TEXT("/a/./b//c/../d.ini"), TEXT("/a/b/d.ini")},
-		{TEXT("a\\b\\..\\c"), TEXT("a/c")},
-		{TEXT("/../x"), TEXT("/x")},
-		{TEXT("Content/Maps/"), TEXT("Content/Maps/")},
+	    {TEXT("/a/./b//c/../d.ini"), TEXT("/a/b/d.ini")},
+	    {TEXT("a\\b\\..\\c"), TEXT("a/c")},
+	    {TEXT("/../x"), TEXT("/x")},
+	    {TEXT("Content/Maps/"), TEXT("Content/Maps/")},
 	};
 	for (const FCase& Case : Cases)
 	{

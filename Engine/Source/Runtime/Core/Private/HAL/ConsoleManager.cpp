@@ -35,7 +35,8 @@ TArray<FString> SplitArguments(const TCHAR* Cursor)
 template <typename DelegateType, typename CallType>
 FConsoleCommand::FRunner MakeRunner(const DelegateType& Command, CallType Call)
 {
-	return [Command, Call](const TArray<FString>& Args, UWorld* InWorld, FOutputDevice& Ar) {
+	return [Command, Call](const TArray<FString>& Args, UWorld* InWorld, FOutputDevice& Ar)
+	{
 		if (!Command.IsBound())
 		{
 			return false;
@@ -104,8 +105,8 @@ IConsoleObject* FConsoleManager::AddConsoleObject(const TCHAR* Name, IConsoleObj
 		{
 			IConsoleObject* Kept = Existing->Object;
 			delete Object;
-			UE_LOG(LogConsoleManager, Warning, "Console object named '%s' already exists but is being registered again; the first registration is kept",
-				Name);
+			UE_LOG(LogConsoleManager, Warning,
+			       "Console object named '%s' already exists but is being registered again; the first registration is kept", Name);
 			return Kept;
 		}
 		Objects.Add(FString(Name), FEntry{FString(Name), Object});
@@ -149,85 +150,97 @@ ObjectType* KindOf(IConsoleObject* Object, const TCHAR* Name, const TCHAR* Kind)
 
 IConsoleVariable* FConsoleManager::RegisterConsoleVariable(const TCHAR* Name, int32 DefaultValue, const TCHAR* Help, uint32 Flags)
 {
-	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableOwned<int32>(*this, Name, DefaultValue, Help, Flags)), Name, TEXT("variable"));
+	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableOwned<int32>(*this, Name, DefaultValue, Help, Flags)), Name,
+	                                TEXT("variable"));
 }
 
 IConsoleVariable* FConsoleManager::RegisterConsoleVariable(const TCHAR* Name, float DefaultValue, const TCHAR* Help, uint32 Flags)
 {
-	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableOwned<float>(*this, Name, DefaultValue, Help, Flags)), Name, TEXT("variable"));
+	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableOwned<float>(*this, Name, DefaultValue, Help, Flags)), Name,
+	                                TEXT("variable"));
 }
 
 IConsoleVariable* FConsoleManager::RegisterConsoleVariable(const TCHAR* Name, bool DefaultValue, const TCHAR* Help, uint32 Flags)
 {
-	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableOwned<bool>(*this, Name, DefaultValue, Help, Flags)), Name, TEXT("variable"));
+	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableOwned<bool>(*this, Name, DefaultValue, Help, Flags)), Name,
+	                                TEXT("variable"));
 }
 
 IConsoleVariable* FConsoleManager::RegisterConsoleVariable(const TCHAR* Name, const FString& DefaultValue, const TCHAR* Help, uint32 Flags)
 {
-	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableOwned<FString>(*this, Name, DefaultValue, Help, Flags)), Name, TEXT("variable"));
+	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableOwned<FString>(*this, Name, DefaultValue, Help, Flags)),
+	                                Name, TEXT("variable"));
 }
 
 IConsoleVariable* FConsoleManager::RegisterConsoleVariableRef(const TCHAR* Name, int32& RefValue, const TCHAR* Help, uint32 Flags)
 {
-	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableRef<int32>(*this, Name, RefValue, Help, Flags)), Name, TEXT("variable"));
+	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableRef<int32>(*this, Name, RefValue, Help, Flags)), Name,
+	                                TEXT("variable"));
 }
 
 IConsoleVariable* FConsoleManager::RegisterConsoleVariableRef(const TCHAR* Name, float& RefValue, const TCHAR* Help, uint32 Flags)
 {
-	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableRef<float>(*this, Name, RefValue, Help, Flags)), Name, TEXT("variable"));
+	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableRef<float>(*this, Name, RefValue, Help, Flags)), Name,
+	                                TEXT("variable"));
 }
 
 IConsoleVariable* FConsoleManager::RegisterConsoleVariableRef(const TCHAR* Name, bool& RefValue, const TCHAR* Help, uint32 Flags)
 {
-	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableRef<bool>(*this, Name, RefValue, Help, Flags)), Name, TEXT("variable"));
+	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableRef<bool>(*this, Name, RefValue, Help, Flags)), Name,
+	                                TEXT("variable"));
 }
 
 IConsoleVariable* FConsoleManager::RegisterConsoleVariableRef(const TCHAR* Name, FString& RefValue, const TCHAR* Help, uint32 Flags)
 {
-	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableRef<FString>(*this, Name, RefValue, Help, Flags)), Name, TEXT("variable"));
+	return KindOf<IConsoleVariable>(AddConsoleObject(Name, new TConsoleVariableRef<FString>(*this, Name, RefValue, Help, Flags)), Name,
+	                                TEXT("variable"));
 }
 
-IConsoleCommand* FConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandDelegate& Command, uint32 Flags)
-{
-	FConsoleCommand::FRunner Runner = MakeRunner(Command, [](const auto& D, const TArray<FString>&, UWorld*, FOutputDevice&) { D.Execute(); });
-	return KindOf<IConsoleCommand>(AddConsoleObject(Name, new FConsoleCommand(std::move(Runner), Help, Flags)), Name, TEXT("command"));
-}
-
-IConsoleCommand* FConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithArgsDelegate& Command, uint32 Flags)
+IConsoleCommand* FConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandDelegate& Command,
+                                                         uint32 Flags)
 {
 	FConsoleCommand::FRunner Runner =
-		MakeRunner(Command, [](const auto& D, const TArray<FString>& Args, UWorld*, FOutputDevice&) { D.Execute(Args); });
-	return KindOf<IConsoleCommand>(AddConsoleObject(Name, new FConsoleCommand(std::move(Runner), Help, Flags)), Name, TEXT("command"));
-}
-
-IConsoleCommand* FConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldDelegate& Command, uint32 Flags)
-{
-	FConsoleCommand::FRunner Runner =
-		MakeRunner(Command, [](const auto& D, const TArray<FString>&, UWorld* World, FOutputDevice&) { D.Execute(World); });
-	return KindOf<IConsoleCommand>(AddConsoleObject(Name, new FConsoleCommand(std::move(Runner), Help, Flags)), Name, TEXT("command"));
-}
-
-IConsoleCommand* FConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldAndArgsDelegate& Command,
-	uint32 Flags)
-{
-	FConsoleCommand::FRunner Runner =
-		MakeRunner(Command, [](const auto& D, const TArray<FString>& Args, UWorld* World, FOutputDevice&) { D.Execute(Args, World); });
-	return KindOf<IConsoleCommand>(AddConsoleObject(Name, new FConsoleCommand(std::move(Runner), Help, Flags)), Name, TEXT("command"));
-}
-
-IConsoleCommand* FConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithOutputDeviceDelegate& Command,
-	uint32 Flags)
-{
-	FConsoleCommand::FRunner Runner =
-		MakeRunner(Command, [](const auto& D, const TArray<FString>&, UWorld*, FOutputDevice& Ar) { D.Execute(Ar); });
+	    MakeRunner(Command, [](const auto& D, const TArray<FString>&, UWorld*, FOutputDevice&) { D.Execute(); });
 	return KindOf<IConsoleCommand>(AddConsoleObject(Name, new FConsoleCommand(std::move(Runner), Help, Flags)), Name, TEXT("command"));
 }
 
 IConsoleCommand* FConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help,
-	const FConsoleCommandWithWorldArgsAndOutputDeviceDelegate& Command, uint32 Flags)
+                                                         const FConsoleCommandWithArgsDelegate& Command, uint32 Flags)
 {
 	FConsoleCommand::FRunner Runner =
-		MakeRunner(Command, [](const auto& D, const TArray<FString>& Args, UWorld* World, FOutputDevice& Ar) { D.Execute(Args, World, Ar); });
+	    MakeRunner(Command, [](const auto& D, const TArray<FString>& Args, UWorld*, FOutputDevice&) { D.Execute(Args); });
+	return KindOf<IConsoleCommand>(AddConsoleObject(Name, new FConsoleCommand(std::move(Runner), Help, Flags)), Name, TEXT("command"));
+}
+
+IConsoleCommand* FConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help,
+                                                         const FConsoleCommandWithWorldDelegate& Command, uint32 Flags)
+{
+	FConsoleCommand::FRunner Runner =
+	    MakeRunner(Command, [](const auto& D, const TArray<FString>&, UWorld* World, FOutputDevice&) { D.Execute(World); });
+	return KindOf<IConsoleCommand>(AddConsoleObject(Name, new FConsoleCommand(std::move(Runner), Help, Flags)), Name, TEXT("command"));
+}
+
+IConsoleCommand* FConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help,
+                                                         const FConsoleCommandWithWorldAndArgsDelegate& Command, uint32 Flags)
+{
+	FConsoleCommand::FRunner Runner =
+	    MakeRunner(Command, [](const auto& D, const TArray<FString>& Args, UWorld* World, FOutputDevice&) { D.Execute(Args, World); });
+	return KindOf<IConsoleCommand>(AddConsoleObject(Name, new FConsoleCommand(std::move(Runner), Help, Flags)), Name, TEXT("command"));
+}
+
+IConsoleCommand* FConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help,
+                                                         const FConsoleCommandWithOutputDeviceDelegate& Command, uint32 Flags)
+{
+	FConsoleCommand::FRunner Runner =
+	    MakeRunner(Command, [](const auto& D, const TArray<FString>&, UWorld*, FOutputDevice& Ar) { D.Execute(Ar); });
+	return KindOf<IConsoleCommand>(AddConsoleObject(Name, new FConsoleCommand(std::move(Runner), Help, Flags)), Name, TEXT("command"));
+}
+
+IConsoleCommand* FConsoleManager::RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help,
+                                                         const FConsoleCommandWithWorldArgsAndOutputDeviceDelegate& Command, uint32 Flags)
+{
+	FConsoleCommand::FRunner Runner = MakeRunner(Command, [](const auto& D, const TArray<FString>& Args, UWorld* World, FOutputDevice& Ar)
+	                                             { D.Execute(Args, World, Ar); });
 	return KindOf<IConsoleCommand>(AddConsoleObject(Name, new FConsoleCommand(std::move(Runner), Help, Flags)), Name, TEXT("command"));
 }
 
@@ -352,7 +365,7 @@ bool FConsoleManager::ProcessUserConsoleInput(const TCHAR* Input, FOutputDevice&
 	if (Rest.IsEmpty())
 	{
 		Respond(Ar, FString::Printf("%s = \"%s\"      LastSetBy: %s", *Entry.Name, *Variable->GetString(),
-						GetConsoleVariableSetByName(Variable->GetFlags())));
+		                            GetConsoleVariableSetByName(Variable->GetFlags())));
 		RespondWithHelp(Ar, *Variable);
 		return true;
 	}

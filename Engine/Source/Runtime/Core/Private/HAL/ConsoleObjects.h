@@ -13,7 +13,10 @@ template <typename BaseType>
 class TConsoleObjectCommon : public BaseType
 {
 public:
-	TConsoleObjectCommon(const TCHAR* InHelp, uint32 InFlags) : Help(InHelp ? InHelp : TEXT("")), Flags(static_cast<EConsoleVariableFlags>(InFlags)) {}
+	TConsoleObjectCommon(const TCHAR* InHelp, uint32 InFlags)
+	    : Help(InHelp ? InHelp : TEXT("")), Flags(static_cast<EConsoleVariableFlags>(InFlags))
+	{
+	}
 
 	const TCHAR* GetHelp() const override { return *Help; }
 	void SetHelp(const TCHAR* Value) override { Help = Value ? Value : TEXT(""); }
@@ -31,7 +34,7 @@ class TConsoleVariableBase : public TConsoleObjectCommon<IConsoleVariable>
 {
 public:
 	TConsoleVariableBase(FConsoleManager& InOwner, const TCHAR* InName, const TCHAR* InHelp, uint32 InFlags)
-		: TConsoleObjectCommon(InHelp, InFlags), Owner(InOwner), Name(InName)
+	    : TConsoleObjectCommon(InHelp, InFlags), Owner(InOwner), Name(InName)
 	{
 	}
 
@@ -42,15 +45,17 @@ public:
 		const uint32 OldPriority = static_cast<uint32>(Flags) & ECVF_SetByMask;
 		if (NewPriority < OldPriority)
 		{
-			UE_LOG(LogConsoleManager, Log, "Setting the console variable '%s' with 'SetBy%s' was ignored as it is lower priority than the previous 'SetBy%s'. Value remains '%s'",
-				*Name, GetConsoleVariableSetByName(SetBy), GetConsoleVariableSetByName(Flags), *GetString());
+			UE_LOG(LogConsoleManager, Log,
+			       "Setting the console variable '%s' with 'SetBy%s' was ignored as it is lower priority than the previous 'SetBy%s'. "
+			       "Value remains '%s'",
+			       *Name, GetConsoleVariableSetByName(SetBy), GetConsoleVariableSetByName(Flags), *GetString());
 			return;
 		}
 		T NewValue{};
 		if (!ConsoleValueFromText(InValue ? InValue : TEXT(""), NewValue))
 		{
-			UE_LOG(LogConsoleManager, Warning, "Console variable '%s' ignored the value '%s': it is not a number. Value remains '%s'", *Name,
-				InValue ? InValue : TEXT(""), *GetString());
+			UE_LOG(LogConsoleManager, Warning, "Console variable '%s' ignored the value '%s': it is not a number. Value remains '%s'",
+			       *Name, InValue ? InValue : TEXT(""), *GetString());
 			return;
 		}
 		Flags = static_cast<EConsoleVariableFlags>((static_cast<uint32>(Flags) & ~static_cast<uint32>(ECVF_SetByMask)) | NewPriority);
@@ -85,7 +90,7 @@ class TConsoleVariableOwned final : public TConsoleVariableBase<T>
 {
 public:
 	TConsoleVariableOwned(FConsoleManager& InOwner, const TCHAR* InName, const T& DefaultValue, const TCHAR* InHelp, uint32 InFlags)
-		: TConsoleVariableBase<T>(InOwner, InName, InHelp, InFlags), Data(DefaultValue)
+	    : TConsoleVariableBase<T>(InOwner, InName, InHelp, InFlags), Data(DefaultValue)
 	{
 	}
 
@@ -121,7 +126,7 @@ class TConsoleVariableRef final : public TConsoleVariableBase<T>
 {
 public:
 	TConsoleVariableRef(FConsoleManager& InOwner, const TCHAR* InName, T& InRef, const TCHAR* InHelp, uint32 InFlags)
-		: TConsoleVariableBase<T>(InOwner, InName, InHelp, InFlags), Ref(InRef)
+	    : TConsoleVariableBase<T>(InOwner, InName, InHelp, InFlags), Ref(InRef)
 	{
 	}
 
@@ -139,7 +144,10 @@ class FConsoleCommand final : public TConsoleObjectCommon<IConsoleCommand>
 public:
 	typedef TFunction<bool(const TArray<FString>&, UWorld*, FOutputDevice&)> FRunner;
 
-	FConsoleCommand(FRunner InRunner, const TCHAR* InHelp, uint32 InFlags) : TConsoleObjectCommon(InHelp, InFlags), Runner(std::move(InRunner)) {}
+	FConsoleCommand(FRunner InRunner, const TCHAR* InHelp, uint32 InFlags)
+	    : TConsoleObjectCommon(InHelp, InFlags), Runner(std::move(InRunner))
+	{
+	}
 
 	bool Execute(const TArray<FString>& Args, UWorld* InWorld, FOutputDevice& OutputDevice) override
 	{

@@ -84,8 +84,8 @@ void FConfigCacheIni::LoadLayeredConfig(const FString& ConfigName, const TArray<
 void FConfigCacheIni::LoadStandardConfig(const FString& ConfigName)
 {
 	const TArray<FString> Layers = {
-		FPaths::EngineConfigDir() + TEXT("Base") + ConfigName + TEXT(".ini"),
-		FPaths::GameConfigDir() + TEXT("Default") + ConfigName + TEXT(".ini"),
+	    FPaths::EngineConfigDir() + TEXT("Base") + ConfigName + TEXT(".ini"),
+	    FPaths::GameConfigDir() + TEXT("Default") + ConfigName + TEXT(".ini"),
 	};
 	LoadLayeredConfig(ConfigName, Layers, FPaths::GameUserDir() + ConfigName + TEXT(".ini"));
 }
@@ -333,7 +333,7 @@ bool FConfigCacheIni::SaveLayer(FLayeredConfig& Config)
 	}
 	const FString Directory = FPaths::GetPath(Config.UserFilename);
 	if ((!Directory.IsEmpty() && !IFileManager::Get().MakeDirectory(*Directory, true)) ||
-		!FFileHelper::SaveStringToFileAtomic(Text, *Config.UserFilename))
+	    !FFileHelper::SaveStringToFileAtomic(Text, *Config.UserFilename))
 	{
 		UE_LOG(LogConfig, Error, "Could not save config file %s; the previous file is kept", *Config.UserFilename);
 		return false;

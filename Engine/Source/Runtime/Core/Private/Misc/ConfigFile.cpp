@@ -167,7 +167,7 @@ bool NeedsQuotes(const FString& Value)
 		return false;
 	}
 	return FChar::IsWhitespace(Text.front()) || FChar::IsWhitespace(Text.back()) || Text.front() == '"' ||
-		   Text.find('\n') != std::string::npos;
+	       Text.find('\n') != std::string::npos;
 }
 
 FString Quote(const FString& Value)
@@ -217,7 +217,8 @@ struct FLineParser
 
 	void ParseSectionHeader(std::string_view Line, int32 LineNumber)
 	{
-		const std::string_view Name = Line.size() >= 2 && Line.back() == ']' ? Trimmed(Line.substr(1, Line.size() - 2)) : std::string_view();
+		const std::string_view Name =
+		    Line.size() >= 2 && Line.back() == ']' ? Trimmed(Line.substr(1, Line.size() - 2)) : std::string_view();
 		if (Name.empty() || Name.find_first_of("[]") != std::string_view::npos)
 		{
 			Damaged(LineNumber, TEXT("bad section header; its keys are skipped up to the next section"));
@@ -379,7 +380,8 @@ void FConfigSection::AddUnique(const FString& Key, const FString& Value)
 
 int32 FConfigSection::RemovePair(const FString& Key, const FString& Value)
 {
-	return Entries.RemoveAll([&](const FEntry& Entry) { return Entry.Key == Key && Entry.Value.Equals(Value, ESearchCase::CaseSensitive); });
+	return Entries.RemoveAll([&](const FEntry& Entry)
+	                         { return Entry.Key == Key && Entry.Value.Equals(Value, ESearchCase::CaseSensitive); });
 }
 
 int32 FConfigSection::Remove(const FString& Key)
@@ -494,7 +496,8 @@ FString FConfigFile::MakeDifferenceText(const FConfigFile& Base) const
 			for (const FString& Value : Values)
 			{
 				// '+' would fold a repeated value into the first one.
-				const bool bRepeat = Written.ContainsByPredicate([&Value](const FString& Other) { return Other.Equals(Value, ESearchCase::CaseSensitive); });
+				const bool bRepeat =
+				    Written.ContainsByPredicate([&Value](const FString& Other) { return Other.Equals(Value, ESearchCase::CaseSensitive); });
 				Lines += (bRepeat ? TEXT(".") : TEXT("+")) + Key + TEXT("=") + ValueText(Value) + TEXT("\n");
 				Written.Add(Value);
 			}

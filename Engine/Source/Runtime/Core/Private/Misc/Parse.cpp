@@ -102,21 +102,25 @@ bool FParse::Param(const TCHAR* Stream, const TCHAR* Param)
 {
 	bool bFound = false;
 	const FString Switch = FString(TEXT("-")) + Param;
-	ForEachMatch(Stream, *Switch, [&bFound](const TCHAR* After) {
-		bFound = !IsWordChar(*After);
-		return !bFound;
-	});
+	ForEachMatch(Stream, *Switch,
+	             [&bFound](const TCHAR* After)
+	             {
+		             bFound = !IsWordChar(*After);
+		             return !bFound;
+	             });
 	return bFound;
 }
 
 bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, FString& Value, bool bShouldStopOnSeparator)
 {
 	bool bFound = false;
-	ForEachMatch(Stream, Match, [&](const TCHAR* After) {
-		Value = ReadValue(After, bShouldStopOnSeparator);
-		bFound = true;
-		return false;
-	});
+	ForEachMatch(Stream, Match,
+	             [&](const TCHAR* After)
+	             {
+		             Value = ReadValue(After, bShouldStopOnSeparator);
+		             bFound = true;
+		             return false;
+	             });
 	return bFound;
 }
 
@@ -164,10 +168,12 @@ bool FParse::Value(const TCHAR* Stream, const TCHAR* Match, double& Value)
 int32 FParse::Values(const TCHAR* Stream, const TCHAR* Match, TArray<FString>& OutValues, bool bShouldStopOnSeparator)
 {
 	OutValues.Reset();
-	ForEachMatch(Stream, Match, [&](const TCHAR* After) {
-		OutValues.Add(ReadValue(After, bShouldStopOnSeparator));
-		return true;
-	});
+	ForEachMatch(Stream, Match,
+	             [&](const TCHAR* After)
+	             {
+		             OutValues.Add(ReadValue(After, bShouldStopOnSeparator));
+		             return true;
+	             });
 	return OutValues.Num();
 }
 

@@ -8,7 +8,8 @@ FModuleManager& FModuleManager::Get()
 	return Manager;
 }
 
-void FModuleManager::RegisterStaticallyLinkedModule(const FName InModuleName, const FInitializeStaticallyLinkedModule& InInitializerDelegate)
+void FModuleManager::RegisterStaticallyLinkedModule(const FName InModuleName,
+                                                    const FInitializeStaticallyLinkedModule& InInitializerDelegate)
 {
 	Initializers.Add(InModuleName, InInitializerDelegate);
 }
@@ -22,13 +23,15 @@ IModuleInterface* FModuleManager::LoadModule(const FName InModuleName)
 	const FInitializeStaticallyLinkedModule* Initializer = Initializers.Find(InModuleName);
 	if (!Initializer || !Initializer->IsBound())
 	{
-		UE_LOG(LogModuleManager, Warning, "ModuleManager: Module '%s' not found - it is not linked into this executable", *InModuleName.ToString());
+		UE_LOG(LogModuleManager, Warning, "ModuleManager: Module '%s' not found - it is not linked into this executable",
+		       *InModuleName.ToString());
 		return nullptr;
 	}
 	std::unique_ptr<IModuleInterface> Module(Initializer->Execute());
 	if (!Module)
 	{
-		UE_LOG(LogModuleManager, Warning, "ModuleManager: Unable to load module '%s' because its factory made no module", *InModuleName.ToString());
+		UE_LOG(LogModuleManager, Warning, "ModuleManager: Unable to load module '%s' because its factory made no module",
+		       *InModuleName.ToString());
 		return nullptr;
 	}
 	IModuleInterface* Raw = Module.get();

@@ -162,26 +162,43 @@ public:
 
 	virtual ~IConsoleManager() = default;
 
-	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, int32 DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default) = 0;
-	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, float DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default) = 0;
-	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, bool DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default) = 0;
-	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, const FString& DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, int32 DefaultValue, const TCHAR* Help,
+	                                                  uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, float DefaultValue, const TCHAR* Help,
+	                                                  uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, bool DefaultValue, const TCHAR* Help,
+	                                                  uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, const FString& DefaultValue, const TCHAR* Help,
+	                                                  uint32 Flags = ECVF_Default) = 0;
 	IConsoleVariable* RegisterConsoleVariable(const TCHAR* Name, const TCHAR* DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default)
 	{
 		return RegisterConsoleVariable(Name, FString(DefaultValue), Help, Flags);
 	}
 	// The variable reads and writes RefValue, which must outlive its registration.
-	virtual IConsoleVariable* RegisterConsoleVariableRef(const TCHAR* Name, int32& RefValue, const TCHAR* Help, uint32 Flags = ECVF_Default) = 0;
-	virtual IConsoleVariable* RegisterConsoleVariableRef(const TCHAR* Name, float& RefValue, const TCHAR* Help, uint32 Flags = ECVF_Default) = 0;
-	virtual IConsoleVariable* RegisterConsoleVariableRef(const TCHAR* Name, bool& RefValue, const TCHAR* Help, uint32 Flags = ECVF_Default) = 0;
-	virtual IConsoleVariable* RegisterConsoleVariableRef(const TCHAR* Name, FString& RefValue, const TCHAR* Help, uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleVariable* RegisterConsoleVariableRef(const TCHAR* Name, int32& RefValue, const TCHAR* Help,
+	                                                     uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleVariable* RegisterConsoleVariableRef(const TCHAR* Name, float& RefValue, const TCHAR* Help,
+	                                                     uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleVariable* RegisterConsoleVariableRef(const TCHAR* Name, bool& RefValue, const TCHAR* Help,
+	                                                     uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleVariable* RegisterConsoleVariableRef(const TCHAR* Name, FString& RefValue, const TCHAR* Help,
+	                                                     uint32 Flags = ECVF_Default) = 0;
 
-	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandDelegate& Command, uint32 Flags = ECVF_Default) = 0;
-	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithArgsDelegate& Command, uint32 Flags = ECVF_Default) = 0;
-	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldDelegate& Command, uint32 Flags = ECVF_Default) = 0;
-	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldAndArgsDelegate& Command, uint32 Flags = ECVF_Default) = 0;
-	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithOutputDeviceDelegate& Command, uint32 Flags = ECVF_Default) = 0;
-	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldArgsAndOutputDeviceDelegate& Command, uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandDelegate& Command,
+	                                                uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithArgsDelegate& Command,
+	                                                uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldDelegate& Command,
+	                                                uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help,
+	                                                const FConsoleCommandWithWorldAndArgsDelegate& Command,
+	                                                uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help,
+	                                                const FConsoleCommandWithOutputDeviceDelegate& Command,
+	                                                uint32 Flags = ECVF_Default) = 0;
+	virtual IConsoleCommand* RegisterConsoleCommand(const TCHAR* Name, const TCHAR* Help,
+	                                                const FConsoleCommandWithWorldArgsAndOutputDeviceDelegate& Command,
+	                                                uint32 Flags = ECVF_Default) = 0;
 
 	// Destroys the object; pointers to it dangle afterwards.
 	virtual void UnregisterConsoleObject(IConsoleObject* ConsoleObject) = 0;
@@ -197,7 +214,10 @@ public:
 	// systems use them to pick up many variable changes at once (a preset sets many variables, then calls this).
 	virtual FConsoleVariableSinkHandle RegisterConsoleVariableSink_Handle(const FConsoleCommandDelegate& Command) = 0;
 	virtual void UnregisterConsoleVariableSink_Handle(FConsoleVariableSinkHandle Handle) = 0;
-	FConsoleVariableSinkHandle RegisterConsoleVariableSink(const FConsoleCommandDelegate& Command) { return RegisterConsoleVariableSink_Handle(Command); }
+	FConsoleVariableSinkHandle RegisterConsoleVariableSink(const FConsoleCommandDelegate& Command)
+	{
+		return RegisterConsoleVariableSink_Handle(Command);
+	}
 	virtual void CallAllConsoleVariableSinks() = 0;
 
 	// Runs one line of console input. "name value" sets a variable and reports 'name = "value"' to Ar; "name" alone
@@ -213,7 +233,7 @@ class TAutoConsoleVariable
 {
 public:
 	TAutoConsoleVariable(const TCHAR* Name, const T& DefaultValue, const TCHAR* Help, uint32 Flags = ECVF_Default)
-		: bOwnsRegistration(IConsoleManager::Get().FindConsoleObject(Name) == nullptr)
+	    : bOwnsRegistration(IConsoleManager::Get().FindConsoleObject(Name) == nullptr)
 	{
 		Variable = IConsoleManager::Get().RegisterConsoleVariable(Name, DefaultValue, Help, Flags);
 		Data = TypedData(Variable);
@@ -268,8 +288,8 @@ class FAutoConsoleVariableRef
 public:
 	template <typename T>
 	FAutoConsoleVariableRef(const TCHAR* Name, T& RefValue, const TCHAR* Help, uint32 Flags = ECVF_Default)
-		: bOwnsRegistration(IConsoleManager::Get().FindConsoleObject(Name) == nullptr),
-		  Variable(IConsoleManager::Get().RegisterConsoleVariableRef(Name, RefValue, Help, Flags))
+	    : bOwnsRegistration(IConsoleManager::Get().FindConsoleObject(Name) == nullptr),
+	      Variable(IConsoleManager::Get().RegisterConsoleVariableRef(Name, RefValue, Help, Flags))
 	{
 	}
 	~FAutoConsoleVariableRef()
@@ -296,8 +316,8 @@ class FAutoConsoleObjectCommand
 public:
 	template <typename DelegateType>
 	FAutoConsoleObjectCommand(const TCHAR* Name, const TCHAR* Help, const DelegateType& Command, uint32 Flags)
-		: bOwnsRegistration(IConsoleManager::Get().FindConsoleObject(Name) == nullptr),
-		  Object(IConsoleManager::Get().RegisterConsoleCommand(Name, Help, Command, Flags))
+	    : bOwnsRegistration(IConsoleManager::Get().FindConsoleObject(Name) == nullptr),
+	      Object(IConsoleManager::Get().RegisterConsoleCommand(Name, Help, Command, Flags))
 	{
 	}
 	~FAutoConsoleObjectCommand()
@@ -321,11 +341,11 @@ class FAutoConsoleCommand : public FAutoConsoleObjectCommand
 {
 public:
 	FAutoConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandDelegate& Command, uint32 Flags = ECVF_Default)
-		: FAutoConsoleObjectCommand(Name, Help, Command, Flags)
+	    : FAutoConsoleObjectCommand(Name, Help, Command, Flags)
 	{
 	}
 	FAutoConsoleCommand(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithArgsDelegate& Command, uint32 Flags = ECVF_Default)
-		: FAutoConsoleObjectCommand(Name, Help, Command, Flags)
+	    : FAutoConsoleObjectCommand(Name, Help, Command, Flags)
 	{
 	}
 };
@@ -333,8 +353,9 @@ public:
 class FAutoConsoleCommandWithWorld : public FAutoConsoleObjectCommand
 {
 public:
-	FAutoConsoleCommandWithWorld(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldDelegate& Command, uint32 Flags = ECVF_Default)
-		: FAutoConsoleObjectCommand(Name, Help, Command, Flags)
+	FAutoConsoleCommandWithWorld(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldDelegate& Command,
+	                             uint32 Flags = ECVF_Default)
+	    : FAutoConsoleObjectCommand(Name, Help, Command, Flags)
 	{
 	}
 };
@@ -343,8 +364,8 @@ class FAutoConsoleCommandWithWorldAndArgs : public FAutoConsoleObjectCommand
 {
 public:
 	FAutoConsoleCommandWithWorldAndArgs(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithWorldAndArgsDelegate& Command,
-		uint32 Flags = ECVF_Default)
-		: FAutoConsoleObjectCommand(Name, Help, Command, Flags)
+	                                    uint32 Flags = ECVF_Default)
+	    : FAutoConsoleObjectCommand(Name, Help, Command, Flags)
 	{
 	}
 };
@@ -353,8 +374,8 @@ class FAutoConsoleCommandWithOutputDevice : public FAutoConsoleObjectCommand
 {
 public:
 	FAutoConsoleCommandWithOutputDevice(const TCHAR* Name, const TCHAR* Help, const FConsoleCommandWithOutputDeviceDelegate& Command,
-		uint32 Flags = ECVF_Default)
-		: FAutoConsoleObjectCommand(Name, Help, Command, Flags)
+	                                    uint32 Flags = ECVF_Default)
+	    : FAutoConsoleObjectCommand(Name, Help, Command, Flags)
 	{
 	}
 };
@@ -363,8 +384,9 @@ class FAutoConsoleCommandWithWorldArgsAndOutputDevice : public FAutoConsoleObjec
 {
 public:
 	FAutoConsoleCommandWithWorldArgsAndOutputDevice(const TCHAR* Name, const TCHAR* Help,
-		const FConsoleCommandWithWorldArgsAndOutputDeviceDelegate& Command, uint32 Flags = ECVF_Default)
-		: FAutoConsoleObjectCommand(Name, Help, Command, Flags)
+	                                                const FConsoleCommandWithWorldArgsAndOutputDeviceDelegate& Command,
+	                                                uint32 Flags = ECVF_Default)
+	    : FAutoConsoleObjectCommand(Name, Help, Command, Flags)
 	{
 	}
 };
@@ -374,7 +396,7 @@ class FAutoConsoleVariableSink
 {
 public:
 	explicit FAutoConsoleVariableSink(const FConsoleCommandDelegate& Command)
-		: Handle(IConsoleManager::Get().RegisterConsoleVariableSink_Handle(Command))
+	    : Handle(IConsoleManager::Get().RegisterConsoleVariableSink_Handle(Command))
 	{
 	}
 	~FAutoConsoleVariableSink() { IConsoleManager::Get().UnregisterConsoleVariableSink_Handle(Handle); }

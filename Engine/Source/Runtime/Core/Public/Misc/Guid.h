@@ -5,8 +5,8 @@
 
 enum class EGuidFormats
 {
-	Digits,				// "00000000000000000000000000000000"
-	DigitsWithHyphens,	// "00000000-0000-0000-0000-000000000000"
+	Digits,            // "00000000000000000000000000000000"
+	DigitsWithHyphens, // "00000000-0000-0000-0000-000000000000"
 };
 
 // A 128-bit identifier in four 32-bit words. All zero is the invalid value that a default-constructed guid holds.

@@ -11,12 +11,12 @@ class FPaths
 {
 public:
 	static FString RootDir();
-	static FString EngineDir();			// <root>/Engine/
-	static FString EngineConfigDir();	// <root>/Engine/Config/
-	static FString GameDir();			// <root>/
+	static FString EngineDir();       // <root>/Engine/
+	static FString EngineConfigDir(); // <root>/Engine/Config/
+	static FString GameDir();         // <root>/
 	static FString ProjectDir() { return GameDir(); }
-	static FString GameContentDir();	// <root>/Content/
-	static FString GameConfigDir();		// <root>/Config/
+	static FString GameContentDir(); // <root>/Content/
+	static FString GameConfigDir();  // <root>/Config/
 	// The user's directory, where saved configuration goes: -UserDir=DIR from the command line, else
 	// $XDG_CONFIG_HOME/Dunekart, else ~/.config/Dunekart. Saved files and generated configuration share it.
 	static FString GameUserDir();

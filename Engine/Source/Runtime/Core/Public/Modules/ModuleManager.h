@@ -82,7 +82,8 @@ public:
 	explicit FStaticallyLinkedModuleRegistrant(const ANSICHAR* InModuleName)
 	{
 		FModuleManager::Get().RegisterStaticallyLinkedModule(FName(InModuleName),
-			FModuleManager::FInitializeStaticallyLinkedModule::CreateRaw(this, &FStaticallyLinkedModuleRegistrant<ModuleClass>::InitializeModule));
+		                                                     FModuleManager::FInitializeStaticallyLinkedModule::CreateRaw(
+		                                                         this, &FStaticallyLinkedModuleRegistrant<ModuleClass>::InitializeModule));
 	}
 
 	IModuleInterface* InitializeModule() { return new ModuleClass(); }
@@ -90,15 +91,15 @@ public:
 
 // In one source file of each module: registers ModuleImplClass under the name ModuleName, and defines the empty
 // function that link tables reference so the file (and its registrations) is always linked in.
-#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName) \
-	static FStaticallyLinkedModuleRegistrant<ModuleImplClass> ModuleRegistrant##ModuleName(#ModuleName); \
+#define IMPLEMENT_MODULE(ModuleImplClass, ModuleName)                                                                                      \
+	static FStaticallyLinkedModuleRegistrant<ModuleImplClass> ModuleRegistrant##ModuleName(#ModuleName);                                   \
 	void EmptyLinkFunctionForStaticInitialization##ModuleName() {}
 
 #define IMPLEMENT_GAME_MODULE(ModuleImplClass, ModuleName) IMPLEMENT_MODULE(ModuleImplClass, ModuleName)
 
 // The primary game module also defines the process-wide game name (GameName is a string literal).
-#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName) \
-	TCHAR GGameName[64] = TEXT(GameName); \
-	bool GIsGameAgnosticExe = false; \
-	TCHAR* GForeignEngineDir = nullptr; \
+#define IMPLEMENT_PRIMARY_GAME_MODULE(ModuleImplClass, ModuleName, GameName)                                                               \
+	TCHAR GGameName[64] = TEXT(GameName);                                                                                                  \
+	bool GIsGameAgnosticExe = false;                                                                                                       \
+	TCHAR* GForeignEngineDir = nullptr;                                                                                                    \
 	IMPLEMENT_MODULE(ModuleImplClass, ModuleName)
