@@ -7,5 +7,5 @@ dunekart_install_packages
 
 BUILD_DIR=build/release
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DDUNEKART_TESTS=OFF -DDUNEKART_BENCHMARKS=OFF >/dev/null
-cmake --build "$BUILD_DIR" --target Dunekart
+cmake --build "$BUILD_DIR" --target DunekartGame
 exec "$BUILD_DIR/Dunekart" "$@"
