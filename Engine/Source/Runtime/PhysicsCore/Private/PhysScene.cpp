@@ -15,49 +15,49 @@ DEFINE_LOG_CATEGORY(LogPhysics);
 
 namespace
 {
-	constexpr float RadiansToDegreesScale = 180.0f / PI;
+constexpr float RadiansToDegreesScale = 180.0f / PI;
 
-	// Slots hand out handles: the index names the slot, the serial tells a live object from an earlier one.
-	template <typename ObjectType, typename HandleType>
-	struct TPhysicsSlots
+// Slots hand out handles: the index names the slot, the serial tells a live object from an earlier one.
+template <typename ObjectType, typename HandleType>
+struct TPhysicsSlots
+{
+	std::vector<std::unique_ptr<ObjectType>> Objects;
+	std::vector<uint32> Free;
+
+	HandleType Reserve(uint32& NextSerial)
 	{
-		std::vector<std::unique_ptr<ObjectType>> Objects;
-		std::vector<uint32> Free;
-
-		HandleType Reserve(uint32& NextSerial)
+		HandleType Handle;
+		Handle.Serial = NextSerial++;
+		if (!Free.empty())
 		{
-			HandleType Handle;
-			Handle.Serial = NextSerial++;
-			if (!Free.empty())
-			{
-				Handle.Index = Free.back();
-				Free.pop_back();
-			}
-			else
-			{
-				Handle.Index = static_cast<uint32>(Objects.size());
-				Objects.emplace_back();
-			}
-			return Handle;
+			Handle.Index = Free.back();
+			Free.pop_back();
 		}
-
-		ObjectType* Find(HandleType Handle) const
+		else
 		{
-			if (Handle.IsNull() || Handle.Index >= Objects.size())
-			{
-				return nullptr;
-			}
-			ObjectType* Object = Objects[Handle.Index].get();
-			return Object && Object->Handle == Handle ? Object : nullptr;
+			Handle.Index = static_cast<uint32>(Objects.size());
+			Objects.emplace_back();
 		}
+		return Handle;
+	}
 
-		void Release(HandleType Handle)
+	ObjectType* Find(HandleType Handle) const
+	{
+		if (Handle.IsNull() || Handle.Index >= Objects.size())
 		{
-			Objects[Handle.Index].reset();
-			Free.push_back(Handle.Index);
+			return nullptr;
 		}
-	};
-}
+		ObjectType* Object = Objects[Handle.Index].get();
+		return Object && Object->Handle == Handle ? Object : nullptr;
+	}
+
+	void Release(HandleType Handle)
+	{
+		Objects[Handle.Index].reset();
+		Free.push_back(Handle.Index);
+	}
+};
+} // namespace
 
 struct FPhysScene::FImpl
 {
@@ -143,9 +143,7 @@ struct FPhysScene::FImpl
 	}
 };
 
-FPhysScene::FPhysScene() : Impl(std::make_unique<FImpl>())
-{
-}
+FPhysScene::FPhysScene() : Impl(std::make_unique<FImpl>()) {}
 
 FPhysScene::~FPhysScene() = default;
 
@@ -227,7 +225,8 @@ FPhysicsBodyHandle FPhysScene::CreateBody(const FPhysicsBodyDesc& Desc)
 	{
 		Error = FString::Printf(TEXT("a dynamic body needs a positive mass, got %g"), double(Desc.Mass));
 	}
-	else if (Desc.Transform.GetLocation().ContainsNaN() || Desc.Transform.GetRotation().ContainsNaN() || Desc.CenterOfMassOffset.ContainsNaN())
+	else if (Desc.Transform.GetLocation().ContainsNaN() || Desc.Transform.GetRotation().ContainsNaN() ||
+	         Desc.CenterOfMassOffset.ContainsNaN())
 	{
 		Error = TEXT("its transform is not a number");
 	}
@@ -496,13 +495,13 @@ void FPhysScene::SetBodyNotifyRigidBodyCollision(FPhysicsBodyHandle Handle, bool
 /* TRACES */
 
 bool FPhysScene::LineTraceSingle(FPhysicsHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
-	const FPhysicsQueryParams& Params) const
+                                 const FPhysicsQueryParams& Params) const
 {
 	return PhysicsLineTrace(Impl->World, OutHit, Start, End, TraceChannel, Params);
 }
 
-bool FPhysScene::SweepSphereSingle(FPhysicsHitResult& OutHit, const FVector& Start, const FVector& End, float Radius, ECollisionChannel TraceChannel,
-	const FPhysicsQueryParams& Params) const
+bool FPhysScene::SweepSphereSingle(FPhysicsHitResult& OutHit, const FVector& Start, const FVector& End, float Radius,
+                                   ECollisionChannel TraceChannel, const FPhysicsQueryParams& Params) const
 {
 	return PhysicsSweepSphere(Impl->World, OutHit, Start, End, Radius, TraceChannel, Params);
 }
@@ -599,8 +598,8 @@ bool FPhysScene::CheckVehicleSlipThreshold(FPhysicsVehicleHandle Handle, float A
 	}
 	for (const FPhysicsWheelState& Wheel : Vehicle->State.Wheels)
 	{
-		if (Wheel.bInContact
-			&& (FMath::Abs(Wheel.LongitudinalSlip) > AbsLongSlipThreshold || FMath::Abs(Wheel.LateralSlip) > AbsLatSlipThreshold))
+		if (Wheel.bInContact &&
+		    (FMath::Abs(Wheel.LongitudinalSlip) > AbsLongSlipThreshold || FMath::Abs(Wheel.LateralSlip) > AbsLatSlipThreshold))
 		{
 			return true;
 		}

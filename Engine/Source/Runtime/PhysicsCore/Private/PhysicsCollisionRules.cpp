@@ -19,32 +19,31 @@ EPhysicsPairInteraction GetPairInteraction(const FPhysicsBody& A, const FPhysics
 	{
 		const bool bBothQuery = CollisionEnabledHasQuery(A.CollisionEnabled) && CollisionEnabledHasQuery(B.CollisionEnabled);
 		return bBothQuery && A.bGenerateOverlapEvents && B.bGenerateOverlapEvents ? EPhysicsPairInteraction::Overlap
-																				   : EPhysicsPairInteraction::None;
+		                                                                          : EPhysicsPairInteraction::None;
 	}
 	return EPhysicsPairInteraction::None;
 }
 
 bool DoesTraceBlockBody(const FPhysicsBody& Body, ECollisionChannel Channel, const FCollisionResponseContainer& TraceResponses)
 {
-	return CollisionEnabledHasQuery(Body.CollisionEnabled) && Body.Responses.GetResponse(Channel) == ECR_Block
-		&& TraceResponses.GetResponse(Body.ObjectType) == ECR_Block;
+	return CollisionEnabledHasQuery(Body.CollisionEnabled) && Body.Responses.GetResponse(Channel) == ECR_Block &&
+	       TraceResponses.GetResponse(Body.ObjectType) == ECR_Block;
 }
 
 namespace
 {
-	EPhysicsPairInteraction GetObjectInteraction(const btCollisionObject* Object0, const btCollisionObject* Object1)
-	{
-		const FPhysicsBody* Body0 = FPhysicsBody::FromObject(Object0);
-		const FPhysicsBody* Body1 = FPhysicsBody::FromObject(Object1);
-		return Body0 && Body1 ? GetPairInteraction(*Body0, *Body1) : EPhysicsPairInteraction::None;
-	}
+EPhysicsPairInteraction GetObjectInteraction(const btCollisionObject* Object0, const btCollisionObject* Object1)
+{
+	const FPhysicsBody* Body0 = FPhysicsBody::FromObject(Object0);
+	const FPhysicsBody* Body1 = FPhysicsBody::FromObject(Object1);
+	return Body0 && Body1 ? GetPairInteraction(*Body0, *Body1) : EPhysicsPairInteraction::None;
 }
+} // namespace
 
 bool FPhysicsPairFilter::needBroadphaseCollision(btBroadphaseProxy* Proxy0, btBroadphaseProxy* Proxy1) const
 {
 	return GetObjectInteraction(static_cast<const btCollisionObject*>(Proxy0->m_clientObject),
-			   static_cast<const btCollisionObject*>(Proxy1->m_clientObject))
-		!= EPhysicsPairInteraction::None;
+	                            static_cast<const btCollisionObject*>(Proxy1->m_clientObject)) != EPhysicsPairInteraction::None;
 }
 
 bool FPhysicsDispatcher::needsCollision(const btCollisionObject* Body0, const btCollisionObject* Body1)

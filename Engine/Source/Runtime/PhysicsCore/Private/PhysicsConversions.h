@@ -9,9 +9,9 @@
 
 namespace PhysicsUnits
 {
-	inline constexpr float MetresPerCm = 0.01f;
-	inline constexpr float CmPerMetre = 100.0f;
-}
+inline constexpr float MetresPerCm = 0.01f;
+inline constexpr float CmPerMetre = 100.0f;
+} // namespace PhysicsUnits
 
 // Positions, lengths, velocities: cm -> m.
 inline btVector3 ToBtLength(const FVector& V)
@@ -21,7 +21,8 @@ inline btVector3 ToBtLength(const FVector& V)
 
 inline FVector FromBtLength(const btVector3& V)
 {
-	return FVector(float(V.x()) * PhysicsUnits::CmPerMetre, float(V.y()) * PhysicsUnits::CmPerMetre, float(V.z()) * PhysicsUnits::CmPerMetre);
+	return FVector(float(V.x()) * PhysicsUnits::CmPerMetre, float(V.y()) * PhysicsUnits::CmPerMetre,
+	               float(V.z()) * PhysicsUnits::CmPerMetre);
 }
 
 // Unitless directions.

@@ -6,9 +6,9 @@
 
 namespace
 {
-	// Points this close (m) count as touching for contact reports even before the solver pushes on them.
-	constexpr btScalar TouchDistance = 0.005f;
-}
+// Points this close (m) count as touching for contact reports even before the solver pushes on them.
+constexpr btScalar TouchDistance = 0.005f;
+} // namespace
 
 void FPhysicsEventCollector::BeginTick()
 {

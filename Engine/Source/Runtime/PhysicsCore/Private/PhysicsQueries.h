@@ -28,7 +28,7 @@ private:
 };
 
 bool PhysicsLineTrace(const btCollisionWorld& World, FPhysicsHitResult& OutHit, const FVector& Start, const FVector& End,
-	ECollisionChannel TraceChannel, const FPhysicsQueryParams& Params);
+                      ECollisionChannel TraceChannel, const FPhysicsQueryParams& Params);
 
 bool PhysicsSweepSphere(const btCollisionWorld& World, FPhysicsHitResult& OutHit, const FVector& Start, const FVector& End, float Radius,
-	ECollisionChannel TraceChannel, const FPhysicsQueryParams& Params);
+                        ECollisionChannel TraceChannel, const FPhysicsQueryParams& Params);

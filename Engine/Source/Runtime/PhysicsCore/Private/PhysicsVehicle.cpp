@@ -6,26 +6,26 @@
 
 namespace
 {
-	// Chassis frame: X forward, Y right, Z up. Bullet's wheel forward is ground normal x axle, hence the axle
-	// pointing left.
-	const btVector3 WheelDirection(0, 0, -1);
-	const btVector3 WheelAxle(0, -1, 0);
-	constexpr int32 RightAxis = 1;
-	constexpr int32 UpAxis = 2;
-	constexpr int32 ForwardAxis = 0;
-	// Below this ground speed (m/s) a wheel's direction of motion means nothing.
-	constexpr btScalar MinSlipSpeed = 0.05f;
+// Chassis frame: X forward, Y right, Z up. Bullet's wheel forward is ground normal x axle, hence the axle
+// pointing left.
+const btVector3 WheelDirection(0, 0, -1);
+const btVector3 WheelAxle(0, -1, 0);
+constexpr int32 RightAxis = 1;
+constexpr int32 UpAxis = 2;
+constexpr int32 ForwardAxis = 0;
+// Below this ground speed (m/s) a wheel's direction of motion means nothing.
+constexpr btScalar MinSlipSpeed = 0.05f;
 
-	bool IsPositiveFinite(float Value)
-	{
-		return FMath::IsFinite(Value) && Value > 0.0f;
-	}
-
-	bool IsNonNegativeFinite(float Value)
-	{
-		return FMath::IsFinite(Value) && Value >= 0.0f;
-	}
+bool IsPositiveFinite(float Value)
+{
+	return FMath::IsFinite(Value) && Value > 0.0f;
 }
+
+bool IsNonNegativeFinite(float Value)
+{
+	return FMath::IsFinite(Value) && Value >= 0.0f;
+}
+} // namespace
 
 void FPhysicsVehicleRaycaster::SetVehicle(const btRaycastVehicle* InVehicle)
 {
@@ -36,8 +36,9 @@ void FPhysicsVehicleRaycaster::SetVehicle(const btRaycastVehicle* InVehicle)
 void* FPhysicsVehicleRaycaster::castRay(const btVector3& From, const btVector3& To, btVehicleRaycasterResult& Result)
 {
 	const FPhysicsBody* Self = &Chassis;
-	FPhysicsClosestRayCallback Callback(From, To, [Self](const FPhysicsBody& Body)
-		{ return &Body != Self && GetPairInteraction(*Self, Body) == EPhysicsPairInteraction::Block; });
+	FPhysicsClosestRayCallback Callback(From, To,
+	                                    [Self](const FPhysicsBody& Body)
+	                                    { return &Body != Self && GetPairInteraction(*Self, Body) == EPhysicsPairInteraction::Block; });
 	World.rayTest(From, To, Callback);
 
 	// Bullet casts each wheel's ray from that wheel's hard point, which tells the wheels apart.
@@ -79,20 +80,21 @@ bool ValidateVehicleDesc(const FPhysicsVehicleDesc& Desc, FString& OutError)
 	for (int32 WheelIndex = 0; WheelIndex < Desc.Wheels.Num(); ++WheelIndex)
 	{
 		const FPhysicsWheelDesc& Wheel = Desc.Wheels[WheelIndex];
-		if (Wheel.Offset.ContainsNaN() || !IsPositiveFinite(Wheel.Radius) || !IsPositiveFinite(Wheel.SuspensionRestLength)
-			|| !IsPositiveFinite(Wheel.SuspensionStiffness) || !IsNonNegativeFinite(Wheel.SuspensionDampingCompression)
-			|| !IsNonNegativeFinite(Wheel.SuspensionDampingRelaxation) || !IsPositiveFinite(Wheel.MaxSuspensionForce)
-			|| !IsNonNegativeFinite(Wheel.FrictionSlip) || !FMath::IsFinite(Wheel.RollInfluence) || !FMath::IsFinite(Wheel.MaxSteerAngle)
-			|| !IsNonNegativeFinite(Wheel.MaxBrakeTorque) || !IsNonNegativeFinite(Wheel.MaxHandBrakeTorque))
+		if (Wheel.Offset.ContainsNaN() || !IsPositiveFinite(Wheel.Radius) || !IsPositiveFinite(Wheel.SuspensionRestLength) ||
+		    !IsPositiveFinite(Wheel.SuspensionStiffness) || !IsNonNegativeFinite(Wheel.SuspensionDampingCompression) ||
+		    !IsNonNegativeFinite(Wheel.SuspensionDampingRelaxation) || !IsPositiveFinite(Wheel.MaxSuspensionForce) ||
+		    !IsNonNegativeFinite(Wheel.FrictionSlip) || !FMath::IsFinite(Wheel.RollInfluence) || !FMath::IsFinite(Wheel.MaxSteerAngle) ||
+		    !IsNonNegativeFinite(Wheel.MaxBrakeTorque) || !IsNonNegativeFinite(Wheel.MaxHandBrakeTorque))
 		{
-			OutError = FString::Printf(TEXT("wheel %d needs a positive radius, rest length, stiffness and force limit, and no negative damping, grip or brake torque"),
-				WheelIndex);
+			OutError = FString::Printf(TEXT("wheel %d needs a positive radius, rest length, stiffness and force limit, and no negative "
+			                                "damping, grip or brake torque"),
+			                           WheelIndex);
 			return false;
 		}
 	}
 	const FPhysicsEngineDesc& Engine = Desc.Engine;
-	if (!IsPositiveFinite(Engine.IdleRPM) || !FMath::IsFinite(Engine.MaxRPM) || Engine.MaxRPM <= Engine.IdleRPM
-		|| !IsNonNegativeFinite(Engine.EngineBrakeTorque) || !IsPositiveFinite(Engine.RPMResponse))
+	if (!IsPositiveFinite(Engine.IdleRPM) || !FMath::IsFinite(Engine.MaxRPM) || Engine.MaxRPM <= Engine.IdleRPM ||
+	    !IsNonNegativeFinite(Engine.EngineBrakeTorque) || !IsPositiveFinite(Engine.RPMResponse))
 	{
 		OutError = TEXT("the engine needs 0 < IdleRPM < MaxRPM and a positive RPM response");
 		return false;
@@ -107,9 +109,10 @@ bool ValidateVehicleDesc(const FPhysicsVehicleDesc& Desc, FString& OutError)
 		}
 	}
 	const FPhysicsTransmissionDesc& Transmission = Desc.Transmission;
-	if (Transmission.ForwardGearRatios.Num() == 0 || !IsPositiveFinite(Transmission.ReverseGearRatio) || !IsPositiveFinite(Transmission.FinalRatio)
-		|| !IsNonNegativeFinite(Transmission.Efficiency) || !IsNonNegativeFinite(Transmission.GearSwitchTime)
-		|| !FMath::IsFinite(Transmission.GearUpRatio) || !FMath::IsFinite(Transmission.GearDownRatio))
+	if (Transmission.ForwardGearRatios.Num() == 0 || !IsPositiveFinite(Transmission.ReverseGearRatio) ||
+	    !IsPositiveFinite(Transmission.FinalRatio) || !IsNonNegativeFinite(Transmission.Efficiency) ||
+	    !IsNonNegativeFinite(Transmission.GearSwitchTime) || !FMath::IsFinite(Transmission.GearUpRatio) ||
+	    !FMath::IsFinite(Transmission.GearDownRatio))
 	{
 		OutError = TEXT("the transmission needs at least one forward gear and positive reverse and final ratios");
 		return false;
@@ -122,7 +125,8 @@ bool ValidateVehicleDesc(const FPhysicsVehicleDesc& Desc, FString& OutError)
 			return false;
 		}
 	}
-	if (!IsNonNegativeFinite(Desc.RollingResistance) || !IsNonNegativeFinite(Desc.DragCoefficient) || !IsNonNegativeFinite(Desc.DirectionChangeSpeed))
+	if (!IsNonNegativeFinite(Desc.RollingResistance) || !IsNonNegativeFinite(Desc.DragCoefficient) ||
+	    !IsNonNegativeFinite(Desc.DirectionChangeSpeed))
 	{
 		OutError = TEXT("rolling resistance, drag and direction-change speed must not be negative");
 		return false;
@@ -130,13 +134,11 @@ bool ValidateVehicleDesc(const FPhysicsVehicleDesc& Desc, FString& OutError)
 	return true;
 }
 
-FPhysicsVehicle::FPhysicsVehicle(btDynamicsWorld& InWorld, FPhysicsBody& InChassis, const FPhysicsVehicleDesc& InDesc, FPhysicsVehicleHandle InHandle)
-	: Handle(InHandle),
-	  Chassis(InChassis),
-	  Desc(InDesc),
-	  World(InWorld),
-	  Drivetrain(InDesc.Engine, InDesc.Transmission, InDesc.DirectionChangeSpeed),
-	  Raycaster(std::make_unique<FPhysicsVehicleRaycaster>(InWorld, InChassis))
+FPhysicsVehicle::FPhysicsVehicle(btDynamicsWorld& InWorld, FPhysicsBody& InChassis, const FPhysicsVehicleDesc& InDesc,
+                                 FPhysicsVehicleHandle InHandle)
+    : Handle(InHandle), Chassis(InChassis), Desc(InDesc), World(InWorld),
+      Drivetrain(InDesc.Engine, InDesc.Transmission, InDesc.DirectionChangeSpeed),
+      Raycaster(std::make_unique<FPhysicsVehicleRaycaster>(InWorld, InChassis))
 {
 	btRaycastVehicle::btVehicleTuning Tuning;
 	Vehicle = std::make_unique<btRaycastVehicle>(Tuning, Chassis.RigidBody.get(), Raycaster.get());
@@ -155,8 +157,8 @@ FPhysicsVehicle::FPhysicsVehicle(btDynamicsWorld& InWorld, FPhysicsBody& InChass
 		Tuning.m_maxSuspensionForce = Wheel.MaxSuspensionForce * PhysicsUnits::MetresPerCm;
 		const btScalar RestLength = Wheel.SuspensionRestLength * PhysicsUnits::MetresPerCm;
 		const btVector3 Attachment = ToRigidBody(ToBtLength(Wheel.Offset) - WheelDirection * RestLength);
-		btWheelInfo& Info = Vehicle->addWheel(Attachment, WheelDirection, WheelAxle, RestLength, Wheel.Radius * PhysicsUnits::MetresPerCm, Tuning,
-			Wheel.MaxSteerAngle != 0.0f);
+		btWheelInfo& Info = Vehicle->addWheel(Attachment, WheelDirection, WheelAxle, RestLength, Wheel.Radius * PhysicsUnits::MetresPerCm,
+		                                      Tuning, Wheel.MaxSteerAngle != 0.0f);
 		Info.m_rollInfluence = Wheel.RollInfluence;
 	}
 	Raycaster->SetVehicle(Vehicle.get());
@@ -293,7 +295,8 @@ void FPhysicsVehicle::UpdateState()
 		const float Demand = WheelDemand[static_cast<size_t>(WheelIndex)];
 		const float Grip = Desc.Wheels[WheelIndex].FrictionSlip * float(Info.m_wheelsSuspensionForce);
 		const bool bCounts = Demand > 0.0f || (Demand < 0.0f && btFabs(AlongSpeed) > MinSlipSpeed);
-		Wheel.LongitudinalSlip = bCounts && FMath::Abs(Demand) > Grip ? (1.0f - Grip / FMath::Abs(Demand)) * (Demand > 0.0f ? 1.0f : -1.0f) : 0.0f;
+		Wheel.LongitudinalSlip =
+		    bCounts && FMath::Abs(Demand) > Grip ? (1.0f - Grip / FMath::Abs(Demand)) * (Demand > 0.0f ? 1.0f : -1.0f) : 0.0f;
 	}
 }
 

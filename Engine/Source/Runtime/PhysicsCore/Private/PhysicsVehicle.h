@@ -8,8 +8,8 @@
 #include "PhysicsVehicleTypes.h"
 #include "VehicleDrivetrain.h"
 
-#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 #include <btBulletDynamicsCommon.h>
+#include <BulletDynamics/Vehicle/btRaycastVehicle.h>
 
 #include <memory>
 #include <vector>

@@ -2,13 +2,14 @@
 
 namespace
 {
-	constexpr float RadiansPerSecondToRPM = 60.0f / (2.0f * PI);
-	// Where the clutch lets the engine sit while pulling away (fraction of MaxRPM at full throttle).
-	constexpr float LaunchRPMFraction = 0.45f;
-}
+constexpr float RadiansPerSecondToRPM = 60.0f / (2.0f * PI);
+// Where the clutch lets the engine sit while pulling away (fraction of MaxRPM at full throttle).
+constexpr float LaunchRPMFraction = 0.45f;
+} // namespace
 
-FVehicleDrivetrain::FVehicleDrivetrain(const FPhysicsEngineDesc& InEngine, const FPhysicsTransmissionDesc& InTransmission, float InDirectionChangeSpeed)
-	: Engine(InEngine), Transmission(InTransmission), DirectionChangeSpeed(InDirectionChangeSpeed), RPM(InEngine.IdleRPM)
+FVehicleDrivetrain::FVehicleDrivetrain(const FPhysicsEngineDesc& InEngine, const FPhysicsTransmissionDesc& InTransmission,
+                                       float InDirectionChangeSpeed)
+    : Engine(InEngine), Transmission(InTransmission), DirectionChangeSpeed(InDirectionChangeSpeed), RPM(InEngine.IdleRPM)
 {
 }
 
@@ -54,7 +55,8 @@ float FVehicleDrivetrain::GetWheelRPM(int32 InGear, float ForwardSpeed, float Wh
 	return FMath::Abs(ForwardSpeed) / WheelRadius * GetGearRatio(InGear) * Transmission.FinalRatio * RadiansPerSecondToRPM;
 }
 
-FVehicleDrivetrainOutput FVehicleDrivetrain::Update(float DeltaSeconds, float Throttle, float ForwardSpeed, float WheelRadius, float DriveSlip)
+FVehicleDrivetrainOutput FVehicleDrivetrain::Update(float DeltaSeconds, float Throttle, float ForwardSpeed, float WheelRadius,
+                                                    float DriveSlip)
 {
 	FVehicleDrivetrainOutput Output;
 	Throttle = FMath::Clamp(Throttle, -1.0f, 1.0f);
@@ -112,8 +114,8 @@ FVehicleDrivetrainOutput FVehicleDrivetrain::Update(float DeltaSeconds, float Th
 			TargetGear = Gear + 1;
 			SwitchTimeLeft = Transmission.GearSwitchTime;
 		}
-		else if (Gear > 1 && GearRPM < Transmission.GearDownRatio * Engine.MaxRPM
-			&& GetWheelRPM(Gear - 1, ForwardSpeed, WheelRadius) < Transmission.GearUpRatio * Engine.MaxRPM)
+		else if (Gear > 1 && GearRPM < Transmission.GearDownRatio * Engine.MaxRPM &&
+		         GetWheelRPM(Gear - 1, ForwardSpeed, WheelRadius) < Transmission.GearUpRatio * Engine.MaxRPM)
 		{
 			TargetGear = Gear - 1;
 			SwitchTimeLeft = Transmission.GearSwitchTime;

@@ -65,16 +65,16 @@ enum ECollisionResponse
 
 namespace ECollisionEnabled
 {
-	enum Type
-	{
-		// Neither traced nor simulated.
-		NoCollision,
-		// Seen by traces and overlaps only; never pushes or is pushed.
-		QueryOnly,
-		// Simulated contacts only; invisible to traces and overlaps.
-		PhysicsOnly,
-		QueryAndPhysics,
-	};
+enum Type
+{
+	// Neither traced nor simulated.
+	NoCollision,
+	// Seen by traces and overlaps only; never pushes or is pushed.
+	QueryOnly,
+	// Simulated contacts only; invisible to traces and overlaps.
+	PhysicsOnly,
+	QueryAndPhysics,
+};
 }
 
 inline bool CollisionEnabledHasPhysics(ECollisionEnabled::Type Enabled)

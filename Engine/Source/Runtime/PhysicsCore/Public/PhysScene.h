@@ -96,10 +96,10 @@ public:
 	// (Params.ResponseParams), skipping bodies without query collision and those whose UserData is ignored.
 	// Returns whether it hit; OutHit is filled either way (bBlockingHit false, Time 1 and the trace ends on a miss).
 	bool LineTraceSingle(FPhysicsHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
-		const FPhysicsQueryParams& Params = FPhysicsQueryParams()) const;
+	                     const FPhysicsQueryParams& Params = FPhysicsQueryParams()) const;
 	// The same for a sphere of Radius (cm) swept from Start to End.
 	bool SweepSphereSingle(FPhysicsHitResult& OutHit, const FVector& Start, const FVector& End, float Radius,
-		ECollisionChannel TraceChannel, const FPhysicsQueryParams& Params = FPhysicsQueryParams()) const;
+	                       ECollisionChannel TraceChannel, const FPhysicsQueryParams& Params = FPhysicsQueryParams()) const;
 
 	/* EVENTS */
 

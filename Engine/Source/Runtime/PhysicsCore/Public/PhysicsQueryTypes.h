@@ -19,7 +19,7 @@ struct FPhysicsQueryParams
 
 	FPhysicsQueryParams() = default;
 	explicit FPhysicsQueryParams(FName InTraceTag, bool bInTraceComplex = false, const void* IgnoreUserData = nullptr)
-		: TraceTag(InTraceTag), bTraceComplex(bInTraceComplex)
+	    : TraceTag(InTraceTag), bTraceComplex(bInTraceComplex)
 	{
 		if (IgnoreUserData)
 		{

@@ -41,7 +41,8 @@ struct FPhysicsEngineDesc
 	float MaxRPM = 7000.0f;
 	float IdleRPM = 900.0f;
 	// (RPM, torque in N m) points in increasing RPM, linearly interpolated and held flat past both ends.
-	TArray<FVector2D> TorqueCurve = {FVector2D(0.0f, 400.0f), FVector2D(1900.0f, 500.0f), FVector2D(5700.0f, 450.0f), FVector2D(7000.0f, 350.0f)};
+	TArray<FVector2D> TorqueCurve = {FVector2D(0.0f, 400.0f), FVector2D(1900.0f, 500.0f), FVector2D(5700.0f, 450.0f),
+	                                 FVector2D(7000.0f, 350.0f)};
 	// Braking torque of the closed throttle on the driven wheels (N m at the engine).
 	float EngineBrakeTorque = 60.0f;
 	// How fast the engine speed follows the wheels (1/s).

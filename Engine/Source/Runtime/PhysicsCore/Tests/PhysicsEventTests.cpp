@@ -6,52 +6,52 @@ using namespace PhysicsTest;
 
 namespace
 {
-	struct FOverlapLog
-	{
-		TArray<FPhysicsOverlapEvent> Events;
-		int32 FramesInside = 0;
-	};
+struct FOverlapLog
+{
+	TArray<FPhysicsOverlapEvent> Events;
+	int32 FramesInside = 0;
+};
 
-	// Sends a box of the given object type through a track-point trigger at constant speed, Y cm to the side of
-	// its centre, without gravity, and records the trigger's events.
-	FOverlapLog DriveThroughTrigger(ECollisionChannel ObjectType, float SideOffset, FVector* OutEndVelocity = nullptr)
-	{
-		FPhysScene Scene;
-		Scene.SetGravityZ(0.0f);
-		const FPhysicsBodyHandle Trigger = AddVehicleTrigger(Scene, FVector(0.0f, 0.0f, 200.0f), FVector(50.0f, 1000.0f, 200.0f));
-		FPhysicsBodyDesc Desc;
-		Desc.Type = EPhysicsBodyType::Dynamic;
-		Desc.Shape = FPhysicsShape::MakeBox(FVector(100.0f, 60.0f, 40.0f));
-		Desc.Transform = FTransform(FVector(-600.0f, SideOffset, 100.0f));
-		Desc.Mass = 1000.0f;
-		Desc.LinearDamping = 0.0f;
-		Desc.ObjectType = ObjectType;
-		const FPhysicsBodyHandle Mover = Scene.CreateBody(Desc);
-		Scene.SetBodyLinearVelocity(Mover, FVector(1000.0f, 0.0f, 0.0f));
+// Sends a box of the given object type through a track-point trigger at constant speed, Y cm to the side of
+// its centre, without gravity, and records the trigger's events.
+FOverlapLog DriveThroughTrigger(ECollisionChannel ObjectType, float SideOffset, FVector* OutEndVelocity = nullptr)
+{
+	FPhysScene Scene;
+	Scene.SetGravityZ(0.0f);
+	const FPhysicsBodyHandle Trigger = AddVehicleTrigger(Scene, FVector(0.0f, 0.0f, 200.0f), FVector(50.0f, 1000.0f, 200.0f));
+	FPhysicsBodyDesc Desc;
+	Desc.Type = EPhysicsBodyType::Dynamic;
+	Desc.Shape = FPhysicsShape::MakeBox(FVector(100.0f, 60.0f, 40.0f));
+	Desc.Transform = FTransform(FVector(-600.0f, SideOffset, 100.0f));
+	Desc.Mass = 1000.0f;
+	Desc.LinearDamping = 0.0f;
+	Desc.ObjectType = ObjectType;
+	const FPhysicsBodyHandle Mover = Scene.CreateBody(Desc);
+	Scene.SetBodyLinearVelocity(Mover, FVector(1000.0f, 0.0f, 0.0f));
 
-		FOverlapLog Log;
-		for (int32 Frame = 0; Frame < 72; ++Frame)
+	FOverlapLog Log;
+	for (int32 Frame = 0; Frame < 72; ++Frame)
+	{
+		Scene.Tick(FrameSeconds);
+		for (const FPhysicsOverlapEvent& Event : Scene.GetOverlapEvents())
 		{
-			Scene.Tick(FrameSeconds);
-			for (const FPhysicsOverlapEvent& Event : Scene.GetOverlapEvents())
-			{
-				EXPECT_EQ(Event.BodyA, Trigger);
-				EXPECT_EQ(Event.BodyB, Mover);
-				Log.Events.Add(Event);
-			}
-			if (Scene.GetOverlappingBodies(Trigger).Contains(Mover))
-			{
-				EXPECT_EQ(Scene.GetOverlappingBodies(Mover), TArray<FPhysicsBodyHandle>{Trigger});
-				++Log.FramesInside;
-			}
+			EXPECT_EQ(Event.BodyA, Trigger);
+			EXPECT_EQ(Event.BodyB, Mover);
+			Log.Events.Add(Event);
 		}
-		if (OutEndVelocity)
+		if (Scene.GetOverlappingBodies(Trigger).Contains(Mover))
 		{
-			*OutEndVelocity = Scene.GetBodyLinearVelocity(Mover);
+			EXPECT_EQ(Scene.GetOverlappingBodies(Mover), TArray<FPhysicsBodyHandle>{Trigger});
+			++Log.FramesInside;
 		}
-		return Log;
 	}
+	if (OutEndVelocity)
+	{
+		*OutEndVelocity = Scene.GetBodyLinearVelocity(Mover);
+	}
+	return Log;
 }
+} // namespace
 
 TEST(PhysicsOverlap, VehicleThroughTrackPointBeginsThenEnds)
 {
@@ -85,10 +85,11 @@ TEST_P(PhysicsNoOverlap, ReportsNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Movers, PhysicsNoOverlap,
-	::testing::Values(FNoOverlapCase{"IgnoredChannel", ECC_PhysicsBody, 0.0f}, FNoOverlapCase{"PawnChannel", ECC_Pawn, 0.0f},
-		// The trigger reaches 1000 to each side of its centre.
-		FNoOverlapCase{"BesideTheBox", ECC_Vehicle, 1500.0f}),
-	[](const ::testing::TestParamInfo<FNoOverlapCase>& Info) { return std::string(Info.param.Name); });
+                         ::testing::Values(FNoOverlapCase{"IgnoredChannel", ECC_PhysicsBody, 0.0f},
+                                           FNoOverlapCase{"PawnChannel", ECC_Pawn, 0.0f},
+                                           // The trigger reaches 1000 to each side of its centre.
+                                           FNoOverlapCase{"BesideTheBox", ECC_Vehicle, 1500.0f}),
+                         [](const ::testing::TestParamInfo<FNoOverlapCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(PhysicsOverlap, RotatedTriggerIsTestedByShapeNotBounds)
 {
@@ -143,29 +144,29 @@ TEST(PhysicsOverlap, ChangedResponsesTakeEffectOnTheNextStep)
 
 namespace
 {
-	// Drops a notifying box from Height onto a floor and returns the contact events of the tick it lands.
-	TArray<FPhysicsContactEvent> DropAndCollectFirstContacts(float Height, FPhysicsBodyHandle& OutFloor, FPhysicsBodyHandle& OutBox)
+// Drops a notifying box from Height onto a floor and returns the contact events of the tick it lands.
+TArray<FPhysicsContactEvent> DropAndCollectFirstContacts(float Height, FPhysicsBodyHandle& OutFloor, FPhysicsBodyHandle& OutBox)
+{
+	FPhysScene Scene;
+	OutFloor = AddStaticBox(Scene, FVector(0.0f, 0.0f, -50.0f), FVector(1000.0f, 1000.0f, 50.0f));
+	FPhysicsBodyDesc Desc;
+	Desc.Type = EPhysicsBodyType::Dynamic;
+	Desc.Shape = FPhysicsShape::MakeBox(FVector(50.0f));
+	Desc.Transform = FTransform(FVector(0.0f, 0.0f, 50.0f + Height));
+	Desc.Mass = 200.0f;
+	Desc.bNotifyRigidBodyCollision = true;
+	OutBox = Scene.CreateBody(Desc);
+	for (int32 Frame = 0; Frame < 240; ++Frame)
 	{
-		FPhysScene Scene;
-		OutFloor = AddStaticBox(Scene, FVector(0.0f, 0.0f, -50.0f), FVector(1000.0f, 1000.0f, 50.0f));
-		FPhysicsBodyDesc Desc;
-		Desc.Type = EPhysicsBodyType::Dynamic;
-		Desc.Shape = FPhysicsShape::MakeBox(FVector(50.0f));
-		Desc.Transform = FTransform(FVector(0.0f, 0.0f, 50.0f + Height));
-		Desc.Mass = 200.0f;
-		Desc.bNotifyRigidBodyCollision = true;
-		OutBox = Scene.CreateBody(Desc);
-		for (int32 Frame = 0; Frame < 240; ++Frame)
+		Scene.Tick(FrameSeconds);
+		if (Scene.GetContactEvents().Num() > 0)
 		{
-			Scene.Tick(FrameSeconds);
-			if (Scene.GetContactEvents().Num() > 0)
-			{
-				return Scene.GetContactEvents();
-			}
+			return Scene.GetContactEvents();
 		}
-		return {};
 	}
+	return {};
 }
+} // namespace
 
 TEST(PhysicsContact, LandingReportsAnUpwardImpulseThatGrowsWithTheDrop)
 {

@@ -6,12 +6,12 @@ using namespace PhysicsTest;
 
 namespace
 {
-	// A 33 x 33 grid, 100 cm cells: flat at 120 cm except for a ridge along X = 20.
-	float RidgeHeight(int32 X, int32)
-	{
-		return X == 20 ? 400.0f : 120.0f;
-	}
+// A 33 x 33 grid, 100 cm cells: flat at 120 cm except for a ridge along X = 20.
+float RidgeHeight(int32 X, int32)
+{
+	return X == 20 ? 400.0f : 120.0f;
 }
+} // namespace
 
 TEST(PhysicsScene, BoxDroppedOnHeightfieldRestsOnTheGround)
 {
@@ -133,61 +133,70 @@ TEST_P(PhysicsBadBody, IsRefusedWithANullHandle)
 
 namespace
 {
-	FPhysicsHeightfield SmallField()
-	{
-		FPhysicsHeightfield Field;
-		Field.NumX = 3;
-		Field.NumY = 3;
-		Field.Heights.Init(0.0f, 9);
-		return Field;
-	}
+FPhysicsHeightfield SmallField()
+{
+	FPhysicsHeightfield Field;
+	Field.NumX = 3;
+	Field.NumY = 3;
+	Field.Heights.Init(0.0f, 9);
+	return Field;
 }
+} // namespace
 
-INSTANTIATE_TEST_SUITE_P(Descriptions, PhysicsBadBody,
-	::testing::Values(
-		FBadBodyCase{"NoElements", [](FPhysicsBodyDesc& Desc) { Desc.Shape = FPhysicsShape(); }},
-		FBadBodyCase{"ZeroMass", [](FPhysicsBodyDesc& Desc) { Desc.Type = EPhysicsBodyType::Dynamic; Desc.Mass = 0.0f; }},
-		FBadBodyCase{"FlatBox", [](FPhysicsBodyDesc& Desc) { Desc.Shape = FPhysicsShape::MakeBox(FVector(10.0f, 0.0f, 10.0f)); }},
-		FBadBodyCase{"ShortCapsule", [](FPhysicsBodyDesc& Desc) { Desc.Shape = FPhysicsShape::MakeCapsule(20.0f, 10.0f); }},
-		FBadBodyCase{"FewHullPoints", [](FPhysicsBodyDesc& Desc) { Desc.Shape = FPhysicsShape::MakeConvex({FVector(0.0f), FVector(1.0f)}); }},
-		FBadBodyCase{"NaNLocation", [](FPhysicsBodyDesc& Desc) { Desc.Transform.SetLocation(FVector(NAN, 0.0f, 0.0f)); }},
-		FBadBodyCase{"MissingHeights",
-			[](FPhysicsBodyDesc& Desc)
-			{
-				FPhysicsHeightfield Field = SmallField();
-				Field.Heights.Pop();
-				Desc.Shape = FPhysicsShape::MakeHeightfield(Field);
-			}},
-		FBadBodyCase{"WrongCellSurfaceCount",
-			[](FPhysicsBodyDesc& Desc)
-			{
-				FPhysicsHeightfield Field = SmallField();
-				Field.CellSurfaces.Init(1, 3);
-				Desc.Shape = FPhysicsShape::MakeHeightfield(Field);
-			}},
-		FBadBodyCase{"OneRowHeightfield",
-			[](FPhysicsBodyDesc& Desc)
-			{
-				FPhysicsHeightfield Field = SmallField();
-				Field.NumY = 1;
-				Field.Heights.SetNum(3);
-				Desc.Shape = FPhysicsShape::MakeHeightfield(Field);
-			}},
-		FBadBodyCase{"DynamicHeightfield",
-			[](FPhysicsBodyDesc& Desc)
-			{
-				Desc.Shape = FPhysicsShape::MakeHeightfield(SmallField());
-				Desc.Type = EPhysicsBodyType::Dynamic;
-			}},
-		FBadBodyCase{"MeshIndexOutOfRange",
-			[](FPhysicsBodyDesc& Desc)
-			{
-				FPhysicsTriangleMesh Mesh;
-				Mesh.Vertices = {FVector(0.0f), FVector(100.0f, 0.0f, 0.0f), FVector(0.0f, 100.0f, 0.0f)};
-				Mesh.Indices = {0, 1, 3};
-				Desc.Shape = FPhysicsShape::MakeTriangleMesh(Mesh);
-			}}),
-	[](const ::testing::TestParamInfo<FBadBodyCase>& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(
+    Descriptions, PhysicsBadBody,
+    ::testing::Values(FBadBodyCase{"NoElements", [](FPhysicsBodyDesc& Desc) { Desc.Shape = FPhysicsShape(); }},
+                      FBadBodyCase{"ZeroMass",
+                                   [](FPhysicsBodyDesc& Desc)
+                                   {
+	                                   Desc.Type = EPhysicsBodyType::Dynamic;
+	                                   Desc.Mass = 0.0f;
+                                   }},
+                      FBadBodyCase{"FlatBox",
+                                   [](FPhysicsBodyDesc& Desc) { Desc.Shape = FPhysicsShape::MakeBox(FVector(10.0f, 0.0f, 10.0f)); }},
+                      FBadBodyCase{"ShortCapsule", [](FPhysicsBodyDesc& Desc) { Desc.Shape = FPhysicsShape::MakeCapsule(20.0f, 10.0f); }},
+                      FBadBodyCase{"FewHullPoints",
+                                   [](FPhysicsBodyDesc& Desc) {
+	                                   Desc.Shape = FPhysicsShape::MakeConvex({FVector(0.0f), FVector(1.0f)});
+                                   }},
+                      FBadBodyCase{"NaNLocation", [](FPhysicsBodyDesc& Desc) { Desc.Transform.SetLocation(FVector(NAN, 0.0f, 0.0f)); }},
+                      FBadBodyCase{"MissingHeights",
+                                   [](FPhysicsBodyDesc& Desc)
+                                   {
+	                                   FPhysicsHeightfield Field = SmallField();
+	                                   Field.Heights.Pop();
+	                                   Desc.Shape = FPhysicsShape::MakeHeightfield(Field);
+                                   }},
+                      FBadBodyCase{"WrongCellSurfaceCount",
+                                   [](FPhysicsBodyDesc& Desc)
+                                   {
+	                                   FPhysicsHeightfield Field = SmallField();
+	                                   Field.CellSurfaces.Init(1, 3);
+	                                   Desc.Shape = FPhysicsShape::MakeHeightfield(Field);
+                                   }},
+                      FBadBodyCase{"OneRowHeightfield",
+                                   [](FPhysicsBodyDesc& Desc)
+                                   {
+	                                   FPhysicsHeightfield Field = SmallField();
+	                                   Field.NumY = 1;
+	                                   Field.Heights.SetNum(3);
+	                                   Desc.Shape = FPhysicsShape::MakeHeightfield(Field);
+                                   }},
+                      FBadBodyCase{"DynamicHeightfield",
+                                   [](FPhysicsBodyDesc& Desc)
+                                   {
+	                                   Desc.Shape = FPhysicsShape::MakeHeightfield(SmallField());
+	                                   Desc.Type = EPhysicsBodyType::Dynamic;
+                                   }},
+                      FBadBodyCase{"MeshIndexOutOfRange",
+                                   [](FPhysicsBodyDesc& Desc)
+                                   {
+	                                   FPhysicsTriangleMesh Mesh;
+	                                   Mesh.Vertices = {FVector(0.0f), FVector(100.0f, 0.0f, 0.0f), FVector(0.0f, 100.0f, 0.0f)};
+	                                   Mesh.Indices = {0, 1, 3};
+	                                   Desc.Shape = FPhysicsShape::MakeTriangleMesh(Mesh);
+                                   }}),
+    [](const ::testing::TestParamInfo<FBadBodyCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(PhysicsScene, StaleHandlesDoNothing)
 {

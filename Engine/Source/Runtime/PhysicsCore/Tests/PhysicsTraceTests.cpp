@@ -6,19 +6,19 @@ using namespace PhysicsTest;
 
 namespace
 {
-	// The spawn trace: from 500 above a start spot to 500 below it on the vehicle channel.
-	bool SpawnTrace(const FPhysScene& Scene, const FVector& Spot, FPhysicsHitResult& OutHit, const void* Ignored = nullptr)
-	{
-		const FPhysicsQueryParams Params(FName(TEXT("SpawnTrace")), true, Ignored);
-		return Scene.LineTraceSingle(OutHit, Spot + FVector(0.0f, 0.0f, 500.0f), Spot - FVector(0.0f, 0.0f, 500.0f), ECC_Vehicle, Params);
-	}
-
-	// A floor whose top is at Z = 0, 40 m square.
-	FPhysicsBodyHandle AddFloor(FPhysScene& Scene, void* UserData = nullptr)
-	{
-		return AddStaticBox(Scene, FVector(0.0f, 0.0f, -50.0f), FVector(2000.0f, 2000.0f, 50.0f), UserData);
-	}
+// The spawn trace: from 500 above a start spot to 500 below it on the vehicle channel.
+bool SpawnTrace(const FPhysScene& Scene, const FVector& Spot, FPhysicsHitResult& OutHit, const void* Ignored = nullptr)
+{
+	const FPhysicsQueryParams Params(FName(TEXT("SpawnTrace")), true, Ignored);
+	return Scene.LineTraceSingle(OutHit, Spot + FVector(0.0f, 0.0f, 500.0f), Spot - FVector(0.0f, 0.0f, 500.0f), ECC_Vehicle, Params);
 }
+
+// A floor whose top is at Z = 0, 40 m square.
+FPhysicsBodyHandle AddFloor(FPhysScene& Scene, void* UserData = nullptr)
+{
+	return AddStaticBox(Scene, FVector(0.0f, 0.0f, -50.0f), FVector(2000.0f, 2000.0f, 50.0f), UserData);
+}
+} // namespace
 
 struct FSpawnTraceCase
 {
@@ -63,12 +63,12 @@ TEST_P(PhysicsSpawnTrace, FindsTheFirstGroundBelowTheSpot)
 }
 
 INSTANTIATE_TEST_SUITE_P(Spots, PhysicsSpawnTrace,
-	::testing::Values(FSpawnTraceCase{"SpotAboveFloor", 300.0f, -1.0f, true, 0.0f},
-		FSpawnTraceCase{"SpotOnFloor", 0.0f, -1.0f, true, 0.0f},
-		FSpawnTraceCase{"SpotTooHigh", 600.0f, -1.0f, false, 0.0f},
-		FSpawnTraceCase{"BridgeAboveSpotIsHitFirst", 100.0f, 400.0f, true, 400.0f},
-		FSpawnTraceCase{"BridgeBeyondReach", 100.0f, 700.0f, true, 0.0f}),
-	[](const ::testing::TestParamInfo<FSpawnTraceCase>& Info) { return std::string(Info.param.Name); });
+                         ::testing::Values(FSpawnTraceCase{"SpotAboveFloor", 300.0f, -1.0f, true, 0.0f},
+                                           FSpawnTraceCase{"SpotOnFloor", 0.0f, -1.0f, true, 0.0f},
+                                           FSpawnTraceCase{"SpotTooHigh", 600.0f, -1.0f, false, 0.0f},
+                                           FSpawnTraceCase{"BridgeAboveSpotIsHitFirst", 100.0f, 400.0f, true, 400.0f},
+                                           FSpawnTraceCase{"BridgeBeyondReach", 100.0f, 700.0f, true, 0.0f}),
+                         [](const ::testing::TestParamInfo<FSpawnTraceCase>& Info) { return std::string(Info.param.Name); });
 
 TEST(PhysicsTrace, OnlyBlockingResponsesStopTheRay)
 {
@@ -127,8 +127,8 @@ TEST(PhysicsTrace, ReportsTheSurfaceOfTheHeightfieldCell)
 	FPhysScene Scene;
 	// 4 x 4 cells of 200 cm; cell (X, Y) has surface 10 * Y + X.
 	const FPhysicsBodyHandle Ground = AddHeightfield(
-		Scene, 5, 5, 200.0f, FVector(-400.0f, -400.0f, 0.0f), [](int32 X, int32 Y) { return 10.0f * float(X + Y); },
-		[](int32 X, int32 Y) { return uint8(10 * Y + X); });
+	    Scene, 5, 5, 200.0f, FVector(-400.0f, -400.0f, 0.0f), [](int32 X, int32 Y) { return 10.0f * float(X + Y); },
+	    [](int32 X, int32 Y) { return uint8(10 * Y + X); });
 	FPhysicsHitResult Hit;
 	struct FProbe
 	{
@@ -137,7 +137,8 @@ TEST(PhysicsTrace, ReportsTheSurfaceOfTheHeightfieldCell)
 		int32 Surface;
 		int32 Cell;
 	};
-	for (const FProbe& Probe : {FProbe{-350.0f, -350.0f, 0, 0}, FProbe{-150.0f, -350.0f, 1, 1}, FProbe{250.0f, -50.0f, 13, 7}, FProbe{390.0f, 390.0f, 33, 15}})
+	for (const FProbe& Probe :
+	     {FProbe{-350.0f, -350.0f, 0, 0}, FProbe{-150.0f, -350.0f, 1, 1}, FProbe{250.0f, -50.0f, 13, 7}, FProbe{390.0f, 390.0f, 33, 15}})
 	{
 		ASSERT_TRUE(Scene.LineTraceSingle(Hit, FVector(Probe.X, Probe.Y, 1000.0f), FVector(Probe.X, Probe.Y, -1000.0f), ECC_Visibility));
 		EXPECT_EQ(Hit.Body, Ground);
@@ -152,7 +153,8 @@ TEST(PhysicsTrace, ReportsTheSurfaceOfTheMeshTriangle)
 {
 	FPhysScene Scene;
 	FPhysicsTriangleMesh Mesh;
-	Mesh.Vertices = {FVector(0.0f, 0.0f, 0.0f), FVector(1000.0f, 0.0f, 0.0f), FVector(1000.0f, 1000.0f, 0.0f), FVector(0.0f, 1000.0f, 0.0f)};
+	Mesh.Vertices = {FVector(0.0f, 0.0f, 0.0f), FVector(1000.0f, 0.0f, 0.0f), FVector(1000.0f, 1000.0f, 0.0f),
+	                 FVector(0.0f, 1000.0f, 0.0f)};
 	Mesh.Indices = {0, 1, 2, 0, 2, 3};
 	Mesh.TriangleSurfaces = {4, 7};
 	FPhysicsBodyDesc Desc;

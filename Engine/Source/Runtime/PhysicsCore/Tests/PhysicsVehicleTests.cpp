@@ -6,44 +6,44 @@ using namespace PhysicsTest;
 
 namespace
 {
-	constexpr uint8 SandSurface = 3;
-	constexpr uint8 GrassSurface = 5;
+constexpr uint8 SandSurface = 3;
+constexpr uint8 GrassSurface = 5;
 
-	// 80 x 80 m of flat ground at Z = 0, centred on the origin: sand where X < 0, grass beyond.
-	class PhysicsVehicle : public ::testing::Test
+// 80 x 80 m of flat ground at Z = 0, centred on the origin: sand where X < 0, grass beyond.
+class PhysicsVehicle : public ::testing::Test
+{
+protected:
+	void SetUp() override
 	{
-	protected:
-		void SetUp() override
-		{
-			Ground = AddHeightfield(
-				Scene, 81, 81, 100.0f, FVector(-4000.0f, -4000.0f, 0.0f), [](int32, int32) { return 0.0f; },
-				[](int32 X, int32) { return X < 40 ? SandSurface : GrassSurface; });
-		}
+		Ground = AddHeightfield(
+		    Scene, 81, 81, 100.0f, FVector(-4000.0f, -4000.0f, 0.0f), [](int32, int32) { return 0.0f; },
+		    [](int32 X, int32) { return X < 40 ? SandSurface : GrassSurface; });
+	}
 
-		FBuggy SettledBuggy(const FVector& Location, float Yaw = 0.0f)
-		{
-			const FBuggy Buggy = AddBuggy(Scene, Location, Yaw);
-			TickFor(Scene, 1.5f);
-			return Buggy;
-		}
+	FBuggy SettledBuggy(const FVector& Location, float Yaw = 0.0f)
+	{
+		const FBuggy Buggy = AddBuggy(Scene, Location, Yaw);
+		TickFor(Scene, 1.5f);
+		return Buggy;
+	}
 
-		void Drive(const FBuggy& Buggy, float Throttle, float Steering, float Handbrake, float Seconds)
-		{
-			FPhysicsVehicleInput Input;
-			Input.Throttle = Throttle;
-			Input.Steering = Steering;
-			Input.Handbrake = Handbrake;
-			Scene.SetVehicleInput(Buggy.Vehicle, Input);
-			TickFor(Scene, Seconds);
-		}
+	void Drive(const FBuggy& Buggy, float Throttle, float Steering, float Handbrake, float Seconds)
+	{
+		FPhysicsVehicleInput Input;
+		Input.Throttle = Throttle;
+		Input.Steering = Steering;
+		Input.Handbrake = Handbrake;
+		Scene.SetVehicleInput(Buggy.Vehicle, Input);
+		TickFor(Scene, Seconds);
+	}
 
-		float Speed(const FBuggy& Buggy) const { return Scene.GetVehicleState(Buggy.Vehicle)->ForwardSpeed; }
-		float Yaw(const FBuggy& Buggy) const { return Scene.GetBodyTransform(Buggy.Body).Rotator().Yaw; }
+	float Speed(const FBuggy& Buggy) const { return Scene.GetVehicleState(Buggy.Vehicle)->ForwardSpeed; }
+	float Yaw(const FBuggy& Buggy) const { return Scene.GetBodyTransform(Buggy.Body).Rotator().Yaw; }
 
-		FPhysScene Scene;
-		FPhysicsBodyHandle Ground;
-	};
-}
+	FPhysScene Scene;
+	FPhysicsBodyHandle Ground;
+};
+} // namespace
 
 TEST_F(PhysicsVehicle, SettlesOnItsWheels)
 {
