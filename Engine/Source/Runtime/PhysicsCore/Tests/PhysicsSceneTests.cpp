@@ -217,3 +217,27 @@ TEST(PhysicsScene, StaleHandlesDoNothing)
 	Scene.DestroyBody(First);
 	EXPECT_EQ(Scene.GetNumBodies(), 1);
 }
+
+TEST(PhysicsScene, KinematicBodiesCarryWhatRestsOnThemAndIgnoreGravity)
+{
+	FPhysScene Scene;
+	FPhysicsBodyDesc Lift;
+	Lift.Type = EPhysicsBodyType::Kinematic;
+	Lift.Shape = FPhysicsShape::MakeBox(FVector(200.0f, 200.0f, 10.0f));
+	Lift.Transform = FTransform(FVector(0.0f, 0.0f, 0.0f));
+	const FPhysicsBodyHandle Platform = Scene.CreateBody(Lift);
+	const FPhysicsBodyHandle Crate = AddDynamicBox(Scene, FVector(0.0f, 0.0f, 60.0f), FVector(30.0f), 20.0f);
+	TickFor(Scene, 1.0f);
+	EXPECT_NEAR(Scene.GetBodyTransform(Crate).GetLocation().Z, 40.0f, 1.5f);
+
+	// Raised a little each frame, the platform lifts the crate with it.
+	for (int32 Frame = 1; Frame <= 60; ++Frame)
+	{
+		Scene.SetBodyTransform(Platform, FTransform(FVector(0.0f, 0.0f, 2.0f * float(Frame))));
+		Scene.Tick(FrameSeconds);
+	}
+	EXPECT_TRUE(Scene.GetBodyTransform(Platform).GetLocation().Equals(FVector(0.0f, 0.0f, 120.0f)));
+	EXPECT_NEAR(Scene.GetBodyTransform(Crate).GetLocation().Z, 160.0f, 3.0f);
+	EXPECT_EQ(Scene.GetBodyType(Platform), EPhysicsBodyType::Kinematic);
+	EXPECT_FLOAT_EQ(Scene.GetBodyMass(Platform), 0.0f);
+}
