@@ -1,0 +1,3 @@
+#include "Engine/Player.h"
+
+UPlayer::UPlayer(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}

@@ -1,0 +1,3 @@
+#include "GameFramework/DamageType.h"
+
+UDamageType::UDamageType(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}

@@ -1,0 +1,3 @@
+#include "GameFramework/Info.h"
+
+AInfo::AInfo(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}

@@ -1,0 +1,92 @@
+#pragma once
+
+// A world played the way the engine plays a map: a game mode of the given class, static boxes and player starts,
+// local players logged in through ULocalPlayer::SpawnPlayActor, begin play, fixed ticks.
+
+#include "Components/StaticMeshComponent.h"
+#include "Engine/Engine.h"
+#include "Engine/GameEngine.h"
+#include "Engine/LocalPlayer.h"
+#include "Engine/StaticMeshActor.h"
+#include "Engine/World.h"
+#include "GameFramework/GameMode.h"
+#include "GameFramework/PlayerController.h"
+#include "GameFramework/PlayerStart.h"
+#include "UObject/UObjectGlobals.h"
+
+#include <gtest/gtest.h>
+
+class FGameModeTestWorld
+{
+public:
+	explicit FGameModeTestWorld(const TCHAR* GameModeClassPath = TEXT("/Script/Engine.GameMode"))
+	{
+		if (GEngine == nullptr)
+		{
+			GEngine = NewObject<UGameEngine>();
+			GEngine->AddToRoot();
+		}
+		World = UWorld::CreateWorld(TEXT("/Game/Maps/GameModeTest"));
+		World->AddToRoot();
+		const FString URL = FString::Printf(TEXT("/Game/Maps/GameModeTest?game=%s"), GameModeClassPath);
+		EXPECT_TRUE(World->SetGameMode(FURL(nullptr, *URL, TRAVEL_Absolute)));
+		GameMode = World->AuthorityGameMode;
+	}
+
+	~FGameModeTestWorld()
+	{
+		for (ULocalPlayer* Player : GEngine->GetLocalPlayers())
+		{
+			Player->PlayerController = nullptr;
+		}
+		World->DestroyWorld();
+		World->RemoveFromRoot();
+		CollectGarbage(RF_NoFlags);
+	}
+
+	FGameModeTestWorld(const FGameModeTestWorld&) = delete;
+	FGameModeTestWorld& operator=(const FGameModeTestWorld&) = delete;
+
+	// A static blocking box (a floor, a bridge) centred at Center with half size Extent.
+	AStaticMeshActor* AddBox(const FVector& Center, const FVector& Extent)
+	{
+		AStaticMeshActor* Box = World->SpawnActor<AStaticMeshActor>(Center, FRotator::ZeroRotator);
+		Box->StaticMeshComponent->BoxExtent = Extent;
+		Box->ReregisterAllComponents();
+		return Box;
+	}
+
+	APlayerStart* AddPlayerStart(const FVector& Location, const float Yaw = 0.0f)
+	{
+		FActorSpawnParameters SpawnInfo;
+		SpawnInfo.bNoCollisionFail = true;
+		return World->SpawnActor<APlayerStart>(Location, FRotator(0.0f, Yaw, 0.0f), SpawnInfo);
+	}
+
+	// Logs in the next local player (made on first use; the engine keeps its local players for the whole run).
+	APlayerController* AddLocalPlayer()
+	{
+		FString Error;
+		const int32 Index = NumPlayers++;
+		ULocalPlayer* Player =
+		    Index < GEngine->GetLocalPlayers().Num() ? GEngine->GetLocalPlayers()[Index] : GEngine->CreateLocalPlayer(Index, Error, false);
+		EXPECT_TRUE(Player->SpawnPlayActor(TEXT(""), Error, World)) << *Error;
+		return Player->PlayerController;
+	}
+
+	void BeginPlay() { World->BeginPlay(); }
+
+	void Tick(const int32 Frames = 1, const float DeltaSeconds = 1.0f / 60.0f)
+	{
+		for (int32 Frame = 0; Frame < Frames; ++Frame)
+		{
+			World->Tick(LEVELTICK_All, DeltaSeconds);
+		}
+	}
+
+	UWorld* World = nullptr;
+	AGameMode* GameMode = nullptr;
+
+private:
+	int32 NumPlayers = 0;
+};
