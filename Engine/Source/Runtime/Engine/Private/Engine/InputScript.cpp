@@ -2,6 +2,8 @@
 
 #include "Engine/Engine.h"
 #include "Engine/GameViewportClient.h"
+#include "Framework/Application/SlateApplication.h"
+#include "Input/Events.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -125,8 +127,46 @@ int32 FInputScript::Pump(const double Now, IInputScriptSink& Sink)
 	return Delivered;
 }
 
+bool FGameInputScriptSink::SendKeyToSlate(const FKey& Key, const bool bPressed) const
+{
+	if (!FSlateApplication::IsInitialized())
+	{
+		return false;
+	}
+	FSlateApplication& Slate = FSlateApplication::Get();
+	if (Key.IsGamepadKey())
+	{
+		const FControllerEvent Event(Key, 0, 0.0f, false);
+		return bPressed ? Slate.ProcessControllerButtonPressedEvent(Event) : Slate.ProcessControllerButtonReleasedEvent(Event);
+	}
+	const FModifierKeysState Modifiers(HeldKeys.Contains(EKeys::LeftShift), HeldKeys.Contains(EKeys::RightShift),
+	                                   HeldKeys.Contains(EKeys::LeftControl), HeldKeys.Contains(EKeys::RightControl),
+	                                   HeldKeys.Contains(EKeys::LeftAlt), HeldKeys.Contains(EKeys::RightAlt),
+	                                   HeldKeys.Contains(EKeys::LeftCommand), HeldKeys.Contains(EKeys::RightCommand));
+	if (Key.IsMouseButton())
+	{
+		const FVector2D CursorPos = Slate.GetCursorPos();
+		const FPointerEvent Event(CursorPos, CursorPos, HeldKeys, Key, 0.0f, Modifiers);
+		return bPressed ? Slate.ProcessMouseButtonDownEvent(Event) : Slate.ProcessMouseButtonUpEvent(Event);
+	}
+	const FKeyboardEvent Event(Key, Modifiers);
+	return bPressed ? Slate.ProcessKeyDownEvent(Event) : Slate.ProcessKeyUpEvent(Event);
+}
+
 void FGameInputScriptSink::OnScriptKey(const FKey& Key, const bool bPressed)
 {
+	if (bPressed)
+	{
+		HeldKeys.Add(Key);
+	}
+	else
+	{
+		HeldKeys.Remove(Key);
+	}
+	if (SendKeyToSlate(Key, bPressed))
+	{
+		return;
+	}
 	if (GEngine != nullptr && GEngine->GameViewport != nullptr)
 	{
 		GEngine->GameViewport->InputKey(0, Key, bPressed ? IE_Pressed : IE_Released, bPressed ? 1.0f : 0.0f, Key.IsGamepadKey());
@@ -135,6 +175,11 @@ void FGameInputScriptSink::OnScriptKey(const FKey& Key, const bool bPressed)
 
 void FGameInputScriptSink::OnScriptAxis(const FKey& Key, const float Value)
 {
+	if (Key.IsGamepadKey() && FSlateApplication::IsInitialized() &&
+	    FSlateApplication::Get().ProcessControllerAnalogValueChangedEvent(FControllerEvent(Key, 0, Value, false)))
+	{
+		return;
+	}
 	if (GEngine != nullptr && GEngine->GameViewport != nullptr)
 	{
 		GEngine->GameViewport->InputAxis(0, Key, Value, 0.0f, 1, Key.IsGamepadKey());

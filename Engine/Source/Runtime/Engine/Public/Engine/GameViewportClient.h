@@ -1,8 +1,12 @@
 #pragma once
 
-// The game's view: the widgets laid over the world view, the console, the transition messages, and the road of
-// the viewport's input to the local players' controllers. One per engine (UEngine::GameViewport), of the class named
-// by the Engine configuration. Game thread only.
+// The game's view: the widgets laid over the world view, the console, the transition messages, and the road of the
+// view's input to the local players' controllers. One per engine (UEngine::GameViewport), of the class named by the
+// Engine configuration. Game thread only.
+//
+// The widgets and the input go through the user-interface application (FSlateApplication): its root viewport widget
+// holds the widgets over the game view, and hands the viewport client every input event that no widget handled.
+// A viewport client made before the application exists has no view: its widgets go nowhere and it gets no input.
 
 #include "CoreMinimal.h"
 #include "Engine/EngineBaseTypes.h"
@@ -11,10 +15,10 @@
 
 #include "GameViewportClient.generated.h"
 
+class FGameViewportInput;
 class SWidget;
 class UCanvas;
 class UConsole;
-class ULocalPlayer;
 
 UCLASS(Within = Engine, transient, config = Engine)
 class ENGINE_API UGameViewportClient : public UObject
@@ -28,13 +32,13 @@ class ENGINE_API UGameViewportClient : public UObject
 	// No transition message is shown: the game shows its own loading and pause screens.
 	uint32 bSuppressTransitionMessage : 1;
 
-	// Widgets over the game view, drawn in rising ZOrder (equal orders in the order they were added). The viewport
-	// holds a reference to each until it is removed.
+	// Connects to the user-interface application's root viewport when the application exists.
+	virtual void PostInitProperties() override;
+
+	// Puts a widget over the game view: higher z-orders lie over lower ones. The view holds a reference to it until
+	// it is removed.
 	void AddViewportWidgetContent(TSharedRef<SWidget> ViewportContent, int32 ZOrder = 0);
 	void RemoveViewportWidgetContent(TSharedRef<SWidget> ViewportContent);
-	void RemoveAllViewportWidgets();
-	// The current widgets, lowest ZOrder first.
-	TArray<TSharedRef<SWidget>> GetViewportWidgets() const;
 
 	// One frame's drawing on the canvas: each local player's HUD.
 	virtual void Draw(UCanvas* Canvas);
@@ -42,16 +46,12 @@ class ENGINE_API UGameViewportClient : public UObject
 	// otherwise. Drawn over the frame once the canvas draws text.
 	virtual FString GetTransitionMessage() const;
 
-	// A key or axis event of the viewport: goes to the player whose ControllerId is given. Returns whether a player
-	// took it.
+	// A key or axis event of the view: goes to the local player whose ControllerId is given. Returns whether a
+	// player took it.
 	virtual bool InputKey(int32 ControllerId, FKey Key, EInputEvent Event, float AmountDepressed = 1.0f, bool bGamepad = false);
 	virtual bool InputAxis(int32 ControllerId, FKey Key, float Delta, float DeltaTime, int32 NumSamples = 1, bool bGamepad = false);
 
 private:
-	struct FViewportWidget
-	{
-		TSharedRef<SWidget> Widget;
-		int32 ZOrder;
-	};
-	TArray<FViewportWidget> ViewportWidgets;
+	// What the root viewport widget calls with the input it did not handle; it holds it weakly.
+	TSharedPtr<FGameViewportInput> ViewportInput;
 };

@@ -21,13 +21,21 @@ public:
 	virtual void OnScriptAxis(const FKey& Key, float Value) = 0;
 };
 
-// Hands script events to the game the way the platform hands real input: to the engine's game viewport, which passes
-// them to its first local player. Without an engine or a viewport the events are dropped.
+// Hands script events to the game the way the platform hands real input, as user 0: keys, mouse buttons and gamepad
+// events to the user-interface application first (the focused widget, then up to the game's view), then, when no
+// widget took them, to the engine's game viewport and through it to the first local player. Mouse axes go straight
+// to the game viewport. Without an engine or a game viewport those events are dropped.
 class ENGINE_API FGameInputScriptSink : public IInputScriptSink
 {
 public:
 	void OnScriptKey(const FKey& Key, bool bPressed) override;
 	void OnScriptAxis(const FKey& Key, float Value) override;
+
+private:
+	bool SendKeyToSlate(const FKey& Key, bool bPressed) const;
+
+	// Keys the script holds down, for the modifier state and the mouse buttons of Slate's events.
+	TSet<FKey> HeldKeys;
 };
 
 class ENGINE_API FInputScript
