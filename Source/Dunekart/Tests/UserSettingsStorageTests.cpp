@@ -148,30 +148,30 @@ TEST_F(UserSettingsStorageTest, DamagedFilesLoadWhatTheyCan)
 		bool bInverted;
 		float Sensitivity;
 		int32 Quality;
-		int32 NumRows;
 	};
+	// Every case replaces the default rows by one good row of its own before its damage, which must survive.
 	const TCHAR* const Clear = TEXT("!KeybindingsUIConfig=ClearArray\n");
 	const TCHAR* const GoodRow =
 	    TEXT("+KeybindingsUIConfig=(AxisName=\"MoveForward\",Key=W,Scale=1.0,DisplayName=\"Go\",GroupName=\"Keyboard\")\n");
 	const FCase Cases[] = {
-	    {TEXT("bad numbers"), TEXT("MouseSensitivity=fast\nbInvertedMouse=maybe\nGraphicsQuality=0\n"), false, 1.0f, 0, 13},
-	    {TEXT("broken struct row"), TEXT("+KeybindingsUIConfig=(ActionName=\"Handbrake\",Key=\nMouseSensitivity=2\n"), false, 2.0f, 1, 1},
+	    {TEXT("bad numbers"), TEXT("MouseSensitivity=fast\nbInvertedMouse=maybe\nGraphicsQuality=0\n"), false, 1.0f, 0},
+	    {TEXT("broken struct row"), TEXT("+KeybindingsUIConfig=(ActionName=\"Handbrake\",Key=\nMouseSensitivity=2\n"), false, 2.0f, 1},
 	    {TEXT("struct row with a bad field"),
-	     TEXT("+KeybindingsUIConfig=(AxisName=\"MoveRight\",Key=D,Scale=wide,GroupName=\"Keyboard\")\n"), false, 1.0f, 1, 2},
-	    {TEXT("truncated"), TEXT("bInvertedMouse=True\nGraphicsQuality=0\n+KeybindingsUIConfig=(ActionName=\"Hand"), true, 1.0f, 0, 1},
-	    {TEXT("binary garbage"), TEXT("\x01\x02\xfe\xff\nbInvertedMouse=True\n"), true, 1.0f, 1, 1},
+	     TEXT("+KeybindingsUIConfig=(AxisName=\"MoveRight\",Key=D,Scale=wide,GroupName=\"Keyboard\")\n"), false, 1.0f, 1},
+	    {TEXT("truncated"), TEXT("bInvertedMouse=True\nGraphicsQuality=0\n+KeybindingsUIConfig=(ActionName=\"Hand"), true, 1.0f, 0},
+	    {TEXT("binary garbage"), TEXT("\x01\x02\xfe\xff\nbInvertedMouse=True\n"), true, 1.0f, 1},
 	};
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
 		Env.NumProblems = 0;
-		const bool bClearsRows = Case.NumRows != 13;
-		Env.WriteUserFile(FString(Section) + (bClearsRows ? FString(Clear) + GoodRow : FString()) + Case.Body);
+		Env.WriteUserFile(FString(Section) + Clear + GoodRow + Case.Body);
 		UDunekartUserSettings* Settings = Env.StartSettings();
 		EXPECT_EQ(Settings->bInvertedMouse, Case.bInverted);
 		EXPECT_EQ(Settings->MouseSensitivity, Case.Sensitivity);
 		EXPECT_EQ(Settings->GraphicsQuality, Case.Quality);
-		EXPECT_EQ(Settings->KeybindingsUIConfig.Num(), Case.NumRows);
+		ASSERT_EQ(Settings->KeybindingsUIConfig.Num(), 1);
+		EXPECT_EQ(Settings->KeybindingsUIConfig[0].Key, EKeys::W);
 		EXPECT_GT(Env.NumProblems, 0);
 	}
 }
