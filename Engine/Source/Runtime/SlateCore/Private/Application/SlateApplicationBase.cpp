@@ -1,0 +1,14 @@
+#include "Application/SlateApplicationBase.h"
+
+FSlateApplicationBase* FSlateApplicationBase::CurrentBaseApplication = nullptr;
+
+FSlateApplicationBase::FSlateApplicationBase()
+{
+	check(CurrentBaseApplication == nullptr);
+	CurrentBaseApplication = this;
+}
+
+FSlateApplicationBase::~FSlateApplicationBase()
+{
+	CurrentBaseApplication = nullptr;
+}

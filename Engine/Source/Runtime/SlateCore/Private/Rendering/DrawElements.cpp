@@ -1,0 +1,42 @@
+#include "Rendering/DrawElements.h"
+
+void FSlateDrawElement::MakeBox(FSlateWindowElementList& ElementList, int32 InLayer, const FPaintGeometry& PaintGeometry,
+                                const FSlateBrush* InBrush, const FSlateRect& InClippingRect, ESlateDrawEffect::Type InDrawEffects,
+                                const FLinearColor& InTint)
+{
+	if (InBrush == nullptr || InBrush->DrawAs == ESlateBrushDrawType::NoDrawType || InClippingRect.IsEmpty())
+	{
+		return;
+	}
+	FSlateDrawElement& Element = ElementList.AddElement();
+	Element.ElementType = ET_Box;
+	Element.LayerId = InLayer;
+	Element.Position = PaintGeometry.DrawPosition;
+	Element.Size = PaintGeometry.DrawSize;
+	Element.Scale = PaintGeometry.DrawScale;
+	Element.ClippingRect = InClippingRect;
+	Element.DrawEffects = InDrawEffects;
+	Element.Tint = InTint;
+	Element.Brush = *InBrush;
+}
+
+void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, int32 InLayer, const FPaintGeometry& PaintGeometry,
+                                 const FString& InText, const FSlateFontInfo& InFontInfo, const FSlateRect& InClippingRect,
+                                 ESlateDrawEffect::Type InDrawEffects, const FLinearColor& InColor)
+{
+	if (InText.IsEmpty() || InClippingRect.IsEmpty())
+	{
+		return;
+	}
+	FSlateDrawElement& Element = ElementList.AddElement();
+	Element.ElementType = ET_Text;
+	Element.LayerId = InLayer;
+	Element.Position = PaintGeometry.DrawPosition;
+	Element.Size = PaintGeometry.DrawSize;
+	Element.Scale = PaintGeometry.DrawScale;
+	Element.ClippingRect = InClippingRect;
+	Element.DrawEffects = InDrawEffects;
+	Element.Tint = InColor;
+	Element.Text = InText;
+	Element.Font = InFontInfo;
+}

@@ -1,0 +1,8 @@
+#include "Styling/SlateWidgetStyleContainerBase.h"
+
+USlateWidgetStyleContainerBase::USlateWidgetStyleContainerBase(const FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}
+
+const FSlateWidgetStyle* USlateWidgetStyleContainerBase::GetStyle() const
+{
+	return nullptr;
+}
