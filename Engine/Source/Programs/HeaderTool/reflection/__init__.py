@@ -1,0 +1,1 @@
+"""The reflection generator: parses module headers and writes their registration code."""

@@ -1,0 +1,21 @@
+#pragma once
+
+// The object system: reflected classes, structs and enums, object creation and lookup, garbage collection.
+#include "CoreMinimal.h"
+#include "Templates/Casts.h"
+#include "Templates/EnumAsByte.h"
+#include "Templates/SubclassOf.h"
+#include "UObject/AssetLoader.h"
+#include "UObject/Class.h"
+#include "UObject/ConstructorHelpers.h"
+#include "UObject/CoreNet.h"
+#include "UObject/GCObject.h"
+#include "UObject/Object.h"
+#include "UObject/ObjectBase.h"
+#include "UObject/Package.h"
+#include "UObject/ScriptDelegates.h"
+#include "UObject/Stack.h"
+#include "UObject/UnrealType.h"
+#include "UObject/UObjectGlobals.h"
+#include "UObject/UObjectIterator.h"
+#include "UObject/WeakObjectPtr.h"
