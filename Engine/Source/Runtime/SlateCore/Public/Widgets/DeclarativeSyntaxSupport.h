@@ -13,6 +13,7 @@
 //
 // A widget declares its arguments between SLATE_BEGIN_ARGS(SMyWidget) and SLATE_END_ARGS() with
 //   SLATE_ARGUMENT(Type, Name)        a plain value:      .Name(Value)
+//   SLATE_STYLE_ARGUMENT(Type, Name)  a style record:     .Name(&Style), .Name(StyleSet, "StyleName")
 //   SLATE_ATTRIBUTE(Type, Name)       a TAttribute<Type>: .Name(Value), .Name(Object, &Class::ConstGetter, Payload...)
 //   SLATE_EVENT(DelegateType, Name)   a delegate:         .Name(Delegate), .Name(Object, &Class::Handler, Payload...)
 //   SLATE_DEFAULT_SLOT(Args, Name)    content given with [ ]
@@ -26,6 +27,7 @@
 
 #include "CoreMinimal.h"
 #include "Misc/Attribute.h"
+#include "Styling/ISlateStyle.h"
 #include "Widgets/SNullWidget.h"
 #include "Widgets/SWidget.h"
 
@@ -148,6 +150,24 @@ public:                                                                         
 	{                                                                                                                                      \
 		_##ArgName = InArg;                                                                                                                \
 		return this->Me();                                                                                                                 \
+	}
+
+// A style record, given directly or looked up by name in a style set (its type's default when the set lacks it).
+#define SLATE_STYLE_ARGUMENT(ArgType, ArgName)                                                                                             \
+	const ArgType* _##ArgName;                                                                                                             \
+	WidgetArgsType& ArgName(const ArgType* InArg)                                                                                          \
+	{                                                                                                                                      \
+		_##ArgName = InArg;                                                                                                                \
+		return this->Me();                                                                                                                 \
+	}                                                                                                                                      \
+	WidgetArgsType& ArgName(const ISlateStyle& InSlateStyle, const FName& StyleName, const ANSICHAR* Specifier = nullptr)                  \
+	{                                                                                                                                      \
+		_##ArgName = &InSlateStyle.GetWidgetStyle<ArgType>(StyleName, Specifier);                                                          \
+		return this->Me();                                                                                                                 \
+	}                                                                                                                                      \
+	WidgetArgsType& ArgName(const ISlateStyle* InSlateStyle, const FName& StyleName, const ANSICHAR* Specifier = nullptr)                  \
+	{                                                                                                                                      \
+		return ArgName(*InSlateStyle, StyleName, Specifier);                                                                               \
 	}
 
 #define SLATE_ATTRIBUTE(AttrType, AttrName)                                                                                                \
@@ -308,7 +328,8 @@ public:
 
 private:
 	TSharedPtr<WidgetType> Widget;
-	std::tuple<std::decay_t<RequiredArgTypes>...> RequiredArgs;
+	// References to the arguments of SNew, which outlive this declaration: both end with the SNew expression.
+	std::tuple<RequiredArgTypes&&...> RequiredArgs;
 };
 
 template <typename WidgetType, typename... RequiredArgTypes>

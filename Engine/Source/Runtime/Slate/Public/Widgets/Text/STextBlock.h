@@ -22,7 +22,7 @@ public:
 	    : _TextStyle(&FCoreStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("NormalText"))), _Justification(ETextJustify::Left)
 	{
 	}
-	SLATE_ARGUMENT(const FTextBlockStyle*, TextStyle)
+	SLATE_STYLE_ARGUMENT(FTextBlockStyle, TextStyle)
 	SLATE_ATTRIBUTE(FSlateFontInfo, Font)
 	SLATE_ATTRIBUTE(FSlateColor, ColorAndOpacity)
 	SLATE_ATTRIBUTE(FVector2D, ShadowOffset)
