@@ -1,9 +1,15 @@
 #include "Engine/InputScript.h"
 
+#include "Engine/GameViewportClient.h"
+#include "Framework/Application/SlateApplication.h"
+#include "GameFramework/PlayerInput.h"
+#include "GameModeTestWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
+#include <memory>
 
 namespace
 {
@@ -74,4 +80,50 @@ TEST(InputScript, LoadReadsAFileAndFailsCleanlyWithoutOne)
 
 	EXPECT_FALSE(Script.Load(Path));
 	EXPECT_TRUE(Script.IsFinished());
+}
+
+namespace
+{
+// The game's view as the launcher sets it up: the user-interface application, then the engine's game viewport.
+class InputScriptGameTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		FSlateApplication::Create();
+		Test = std::make_unique<FGameModeTestWorld>();
+		GEngine->GameViewport = NewObject<UGameViewportClient>(GEngine);
+		Test->AddPlayerStart(FVector(0.0f, 0.0f, 100.0f));
+		Controller = Test->AddLocalPlayer();
+		Test->BeginPlay();
+	}
+
+	void TearDown() override
+	{
+		GEngine->GameViewport = nullptr;
+		Test.reset();
+		FSlateApplication::Shutdown();
+	}
+
+	std::unique_ptr<FGameModeTestWorld> Test;
+	APlayerController* Controller = nullptr;
+};
+} // namespace
+
+TEST_F(InputScriptGameTest, KeysReachTheFirstPlayerWithAndWithoutAFocusedView)
+{
+	FInputScript Script;
+	Script.LoadFromString(TEXT("0 press W\n1 release W\n2 press W\n2 axis Gamepad_LeftX 0.5\n"), TEXT("game.txt"));
+	FGameInputScriptSink Sink;
+
+	Script.Pump(0.0, Sink);
+	EXPECT_TRUE(Controller->PlayerInput->IsPressed(EKeys::W));
+	Script.Pump(1.0, Sink);
+	EXPECT_FALSE(Controller->PlayerInput->IsPressed(EKeys::W));
+
+	FSlateApplication::Get().SetFocusToGameViewport();
+	Script.Pump(2.0, Sink);
+	EXPECT_TRUE(Controller->PlayerInput->IsPressed(EKeys::W));
+	Test->Tick();
+	EXPECT_FLOAT_EQ(Controller->PlayerInput->GetKeyValue(EKeys::Gamepad_LeftX), 0.5f);
 }

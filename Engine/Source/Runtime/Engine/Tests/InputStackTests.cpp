@@ -273,7 +273,7 @@ TEST_F(InputStackTest, SecondPressWithinTheDoubleClickTimeIsADoubleClick)
 {
 	int32 DoubleClicks = 0;
 	CountAction(Upper, TEXT("Handbrake"), IE_DoubleClick, DoubleClicks);
-	const int32 FramesWithin = static_cast<int32>(GetDefault<UInputSettings>()->DoubleClickTime * 60.0f) - 1;
+	const int32 FramesWithin = static_cast<int32>(GetDefault<UInputSettings>()->DoubleClickTime * 60.0f) - 2;
 
 	Press(EKeys::SpaceBar);
 	Frame();

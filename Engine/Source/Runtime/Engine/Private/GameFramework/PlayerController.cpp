@@ -64,6 +64,10 @@ APlayerController::APlayerController(const class FPostConstructInitializePropert
 
 void APlayerController::Destroyed()
 {
+	if (AGameMode* GameMode = GetWorld()->AuthorityGameMode)
+	{
+		GameMode->Logout(this);
+	}
 	if (PlayerCameraManager != nullptr)
 	{
 		PlayerCameraManager->Destroy();
