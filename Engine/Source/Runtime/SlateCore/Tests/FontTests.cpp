@@ -1,6 +1,7 @@
 #include "Fonts/FontCache.h"
 #include "Fonts/FontMeasure.h"
 #include "Misc/OutputDevice.h"
+#include "Misc/Paths.h"
 
 #include <gtest/gtest.h>
 
@@ -267,5 +268,38 @@ TEST_F(FontMeasureTest, FontNamesAndTheDefaultFontInfoMeasureInTheirFonts)
 	EXPECT_EQ(Measure->Measure(TEXT("Menu"), FSlateFontInfo()), Shape(TEXT("Menu"), DejaVuSans, 32.0f).Size);
 	EXPECT_EQ(Measure->Measure(TEXT("Menu"), FSlateFontInfo(FName(TEXT("Bold")), 12)), Shape(TEXT("Menu"), DejaVuSansBold, 16.0f).Size);
 	EXPECT_EQ(Log.Warnings.Num(), 0);
+}
+}
+
+namespace
+{
+// The game's own content: the copied menu font and the font table's names.
+TEST(GameContentFontsTest, MenuFontFileAndTableNamesResolveWithoutFallback)
+{
+	if (!FileExists(DejaVuSans) || !FileExists(RobotoBlack))
+	{
+		GTEST_SKIP() << "the Debian DejaVu and Roboto fonts are not installed";
+	}
+	const FString MenuFont = FPaths::GameContentDir() / TEXT("Slate") / TEXT("Fonts/Roboto-Black") + TEXT(".ttf");
+	FLogCapture Log;
+	FSlateFontCache Cache(FPaths::GameContentDir());
+	const struct
+	{
+		FString Request;
+		FString ExpectedFile;
+	} Cases[] = {
+		{MenuFont, MenuFont},
+		{TEXT("UI_Vehicle_Font"), FPaths::GameContentDir() / TEXT("Slate/Fonts/Roboto-Black.ttf")},
+		{TEXT("Small"), DejaVuSansBold},
+		{TEXT(""), DejaVuSans},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(Cache.GetResolvedFilename(Case.Request), Case.ExpectedFile) << *Case.Request;
+	}
+	EXPECT_EQ(Log.Warnings.Num(), 0);
+	FShapedText Shaped;
+	Cache.ShapeText(TEXT("PLAY SOLO"), MenuFont, 20.0f, Shaped);
+	EXPECT_EQ(Shaped.Size.X, 108.0f);
 }
 }
