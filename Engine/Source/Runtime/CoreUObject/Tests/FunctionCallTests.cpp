@@ -81,6 +81,37 @@ TEST_F(FunctionCallTest, DynamicDelegateCallsBoundFunctionsByName)
 	EXPECT_FALSE(Vehicle->OnScoreChanged.IsBound());
 }
 
+TEST_F(FunctionCallTest, NativeEventRunsItsImplementation)
+{
+	EXPECT_EQ(Vehicle->GetLapCount(), 3);
+	UFunction* Function = Vehicle->FindFunctionChecked(FName(TEXT("GetLapCount")));
+	EXPECT_TRUE(Function->HasAllFunctionFlags(FUNC_Native | FUNC_Event | FUNC_BlueprintEvent));
+}
+
+TEST_F(FunctionCallTest, SingleDynamicDelegateReturnsTheBoundFunctionsResult)
+{
+	EXPECT_FALSE(Vehicle->LapScorer.IsBound());
+	UTestVehicle* Scorer = NewObject<UTestVehicle>();
+	Vehicle->LapScorer.BindDynamic(Scorer, &UTestVehicle::ScoreLap);
+	EXPECT_TRUE(Vehicle->LapScorer.IsBound());
+	EXPECT_EQ(Vehicle->LapScorer.Execute(4, TEXT("Ann")), 43);
+}
+
+TEST_F(FunctionCallTest, NetworkedCallsGoWhereTheCallspaceSays)
+{
+	Vehicle->ClientShowMessage(TEXT("Go!"));
+	EXPECT_EQ(Vehicle->ImplementationCalls, 1);
+	EXPECT_EQ(Vehicle->LastScoreReceived, 3);
+
+	UTestRemoteVehicle* Remote = NewObject<UTestRemoteVehicle>();
+	Remote->ClientShowMessage(TEXT("Go!"));
+	Remote->ServerSetRacers(2);
+	EXPECT_EQ(Remote->ImplementationCalls, 0);
+	ASSERT_EQ(Remote->SentCalls.Num(), 2);
+	EXPECT_EQ(Remote->SentCalls[0], FString(TEXT("ClientShowMessage Go!")));
+	EXPECT_EQ(Remote->SentCalls[1], FString(TEXT("ServerSetRacers 2")));
+}
+
 using FunctionCallDeathTest = FunctionCallTest;
 
 TEST_F(FunctionCallDeathTest, MissingFunctionIsFatal)

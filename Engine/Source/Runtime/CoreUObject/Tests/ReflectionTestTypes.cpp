@@ -66,11 +66,47 @@ void UTestVehicle::ReceiveScore(int32 NewScore)
 	LastScoreReceived = NewScore;
 }
 
+int32 UTestVehicle::ScoreLap(int32 Lap, const FString& Driver)
+{
+	return Lap * 10 + Driver.Len();
+}
+
+int32 UTestVehicle::GetLapCount_Implementation()
+{
+	return 3;
+}
+
+void UTestVehicle::ClientShowMessage_Implementation(const FString& Message)
+{
+	++ImplementationCalls;
+	LastScoreReceived = Message.Len();
+}
+
 void UTestVehicle::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const
 {
 	Super::GetLifetimeReplicatedProps(OutLifetimeProps);
 	DOREPLIFETIME(UTestVehicle, bIsDying);
 	DOREPLIFETIME_CONDITION(UTestVehicle, NumRacers, COND_OwnerOnly);
+}
+
+UTestRemoteVehicle::UTestRemoteVehicle(const FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}
+
+int32 UTestRemoteVehicle::GetFunctionCallspace(UFunction*, void*, FFrame*)
+{
+	return FunctionCallspace::Remote;
+}
+
+bool UTestRemoteVehicle::CallRemoteFunction(UFunction* Function, void* Parms, FOutParmRec*, FFrame*)
+{
+	UProperty* First = Function->PropertyLink;
+	FString Text = Function->GetName();
+	if (First)
+	{
+		Text += TEXT(" ");
+		First->ExportText_InContainer(0, Text, Parms, nullptr, this, PPF_None);
+	}
+	SentCalls.Add(Text);
+	return true;
 }
 
 UTestScriptVehicle::UTestScriptVehicle(const FPostConstructInitializeProperties& PCIP)

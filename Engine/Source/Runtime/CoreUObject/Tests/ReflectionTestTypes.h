@@ -87,6 +87,7 @@ class UTestStrongPart : public UTestPart
 };
 
 DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FTestScoreChanged, int32, NewScore);
+DECLARE_DYNAMIC_DELEGATE_RetVal_TwoParams(int32, FTestLapScorer, int32, Lap, const FString&, Driver);
 
 UCLASS(config = Game)
 class UTestVehicle : public UObject
@@ -137,6 +138,9 @@ public:
 	FTestScoreChanged OnScoreChanged;
 
 	UPROPERTY()
+	FTestLapScorer LapScorer;
+
+	UPROPERTY()
 	ETestRaceMode Mode;
 
 	UPROPERTY()
@@ -169,11 +173,33 @@ public:
 	UFUNCTION()
 	void ReceiveScore(int32 NewScore);
 
+	UFUNCTION()
+	int32 ScoreLap(int32 Lap, const FString& Driver);
+
+	UFUNCTION(BlueprintNativeEvent)
+	int32 GetLapCount();
+
+	UFUNCTION(reliable, client)
+	void ClientShowMessage(const FString& Message);
+
 	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
 
 	// Not reflected: what the tests observe.
 	int32 LastScoreReceived = 0;
 	int32 ImplementationCalls = 0;
+};
+
+// Stands in for a networked object: calls of networked functions go to the remote side instead of running here.
+UCLASS()
+class UTestRemoteVehicle : public UTestVehicle
+{
+	GENERATED_UCLASS_BODY()
+
+public:
+	virtual int32 GetFunctionCallspace(UFunction* Function, void* Parameters, FFrame* Stack) override;
+	virtual bool CallRemoteFunction(UFunction* Function, void* Parms, FOutParmRec* OutParms, FFrame* Stack) override;
+
+	TArray<FString> SentCalls;
 };
 
 // A script subclass: implements an event and makes its part a stronger one.
