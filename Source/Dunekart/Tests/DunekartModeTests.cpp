@@ -244,6 +244,8 @@ TEST(VehicleBlueprintLibrary, ActsOnTheRaceModeOfTheContextWorld)
 	UVehicleBlueprintLibrary::HideInfoText(Player);
 	EXPECT_TRUE(Race.Mode->GetGameInfoText().IsEmpty());
 
+	// A race started at game time 0 would not count as started.
+	Race.Tick();
 	Race.Mode->StartRace();
 	UVehicleBlueprintLibrary::FinishRace(Player);
 	EXPECT_FALSE(Race.Mode->IsRaceActive());

@@ -67,8 +67,9 @@ TEST(VehiclePlayerController, AsksForANewVehicleOnceTheRespawnDelayHasPassed)
 TEST(VehiclePlayerController, RespawnsAtTheLastTrackPointReached)
 {
 	FRacing Racing;
-	AVehicleTrackPoint* PointA = Racing.AddTrackPoint(FVector(3000.0f, 0.0f, 0.0f));
-	AVehicleTrackPoint* PointB = Racing.AddTrackPoint(FVector(1500.0f, 800.0f, 0.0f));
+	// Points stand a little above the ground, so that a new vehicle fits at their origin before it drops.
+	AVehicleTrackPoint* PointA = Racing.AddTrackPoint(FVector(3000.0f, 0.0f, 100.0f));
+	AVehicleTrackPoint* PointB = Racing.AddTrackPoint(FVector(1500.0f, 800.0f, 100.0f));
 	Racing.Racer->OnTrackPointReached(PointA);
 	Racing.Racer->OnTrackPointReached(PointB);
 	EXPECT_EQ(Racing.Racer->LastTrackPoint, PointB);
