@@ -310,8 +310,11 @@ class HeaderParser:
 		if len(toks) < 2 or toks[-1].kind != "ident":
 			self.error("cannot read the property declaration", marker)
 		name = toks[-1].text
-		if any(tok.text == "," for tok in toks):
-			self.error("declare one reflected property per UPROPERTY", marker)
+		angle = 0
+		for tok in toks:
+			angle += 1 if tok.text == "<" else -1 if tok.text == ">" else 0
+			if tok.text == "," and angle == 0:
+				self.error("declare one reflected property per UPROPERTY", marker)
 		ptype = parse_type(toks[:-1], self.ctx, self.path)
 		if bitfield:
 			if ptype.kind not in ("byte", "uint16", "uint32"):
@@ -341,6 +344,9 @@ class HeaderParser:
 			else:
 				groups[-1].append(tok)
 		for group in groups:
+			if group and group[0].text == "UPARAM":
+				close = next(j for j, tok in enumerate(group) if tok.text == ")")
+				group = group[close + 1:]
 			for j, tok in enumerate(group):
 				if tok.text == "=":
 					group = group[:j]

@@ -15,6 +15,7 @@ IGNORED_COMMON = {
 	"callineditor", "blueprintinternaluseonly", "interp", "assetregistrysearchable", "noclear",
 	"editfixedsize", "savegame", "sealedevent", "exposeonspawn", "duplicatetransient", "nonpietransient",
 	"textexporttransient", "nontransactional", "blueprintgetter", "blueprintsetter", "shortooltip",
+	"localized", "native", "repretry",
 }
 
 CLASS_SPECIFIERS = {
@@ -48,6 +49,7 @@ PROPERTY_SPECIFIERS = {
 	"visibleinstanceonly": ["CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnTemplate"],
 	"visibledefaultsonly": ["CPF_Edit", "CPF_EditConst", "CPF_DisableEditOnInstance"],
 	"editconst": ["CPF_EditConst"],
+	"const": ["CPF_EditConst"],
 	"blueprintreadwrite": ["CPF_BlueprintVisible"],
 	"blueprintreadonly": ["CPF_BlueprintVisible", "CPF_BlueprintReadOnly"],
 	"blueprintassignable": ["CPF_BlueprintAssignable"],
