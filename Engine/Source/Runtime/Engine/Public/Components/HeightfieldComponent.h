@@ -40,12 +40,13 @@ class ENGINE_API UHeightfieldComponent : public UPrimitiveComponent
 	UPROPERTY(EditAnywhere, Category=Heightfield)
 	TArray<UPhysicalMaterial*> PhysicalMaterials;
 
-	// A heightfield whose sizes disagree gets no body; registration logs why.
+	// A heightfield whose sizes disagree gets no body; registration logs why. An empty one (no vertices, no
+	// heights) has no body either, silently.
 	bool IsValidHeightfield() const;
-	// The ground height (cm, world space) at a world X and Y inside the grid, interpolated over the cell's
-	// triangles as the collision has them; false outside the grid.
-	bool GetHeightAt(float WorldX, float WorldY, float& OutHeight) const;
+	// The cell under a world location, by its X and Y; false outside the grid.
+	bool GetCellAt(const FVector& WorldLocation, int32& OutCellX, int32& OutCellY) const;
 
 	virtual bool GetPhysicsShape(FPhysicsShape& OutShape) const override;
 	virtual UPhysicalMaterial* GetPhysicalMaterialFromSurfaceIndex(int32 SurfaceIndex) const override;
+	virtual UPhysicalMaterial* GetPhysicalMaterialAtLocation(const FVector& WorldLocation) const override;
 };

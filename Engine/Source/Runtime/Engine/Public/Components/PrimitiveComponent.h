@@ -83,7 +83,7 @@ class ENGINE_API UPrimitiveComponent : public USceneComponent
 
 	// Turning simulation on or off rebuilds the body.
 	void SetSimulatePhysics(bool bSimulate);
-	bool IsSimulatingPhysics() const { return BodyInstance.IsInstanceSimulatingPhysics(); }
+	virtual bool IsSimulatingPhysics() const override { return BodyInstance.IsInstanceSimulatingPhysics(); }
 	// kg; 0 when not simulating.
 	float GetMass() const { return BodyInstance.GetBodyMass(); }
 	// kg cm/s, or a velocity change in cm/s when bVelChange. Only simulating bodies respond.
@@ -98,7 +98,10 @@ class ENGINE_API UPrimitiveComponent : public USceneComponent
 	// The material of a surface index reported by the scene (a cell or triangle surface, or the body's own);
 	// the body's material, else the engine's default.
 	virtual UPhysicalMaterial* GetPhysicalMaterialFromSurfaceIndex(int32 SurfaceIndex) const;
-	// Rebuilds the body after the shape or simulation changed (nothing while unregistered).
+	// The material of the surface at a world location on the component (contacts report no surface index).
+	virtual UPhysicalMaterial* GetPhysicalMaterialAtLocation(const FVector& WorldLocation) const;
+	// Rebuilds the body after the shape, scale or simulation changed (nothing while unregistered). The body's
+	// overlaps end; those that still hold begin again after the next physics step.
 	void RecreatePhysicsState();
 
 	/* EVENTS FROM THE WORLD */

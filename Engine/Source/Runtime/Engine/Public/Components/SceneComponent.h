@@ -38,6 +38,10 @@ class ENGINE_API USceneComponent : public UActorComponent
 	UPROPERTY()
 	FName AttachSocketName;
 
+	// Movable unless the component is world geometry.
+	UPROPERTY(EditAnywhere, Category=Mobility)
+	TEnumAsByte<EComponentMobility::Type> Mobility;
+
 	// Components attached to this one, in the order they were attached.
 	UPROPERTY(Transient)
 	TArray<USceneComponent*> AttachChildren;
@@ -77,6 +81,8 @@ class ENGINE_API USceneComponent : public UActorComponent
 	FVector GetForwardVector() const;
 	FVector GetRightVector() const;
 	FVector GetUpVector() const;
+	// Whether a physics body moves this component (then its parent's moves leave it alone).
+	virtual bool IsSimulatingPhysics() const { return false; }
 	// cm/s; the base reports ComponentVelocity, which movers may set.
 	virtual FVector GetComponentVelocity() const { return ComponentVelocity; }
 
@@ -96,7 +102,11 @@ class ENGINE_API USceneComponent : public UActorComponent
 	void SetRelativeTransform(const FTransform& NewTransform);
 
 	// Recomputes ComponentToWorld from the parent's socket and the relative transform, and passes it down.
+	// Children that simulate physics keep the transform their body gives them.
 	void UpdateComponentToWorld();
+
+	// Also detaches it from its parent and detaches its children, who keep their world transforms.
+	virtual void DestroyComponent() override;
 
 	// cm/s.
 	UPROPERTY(Transient)

@@ -81,7 +81,7 @@ class ENGINE_API UEngine : public UObject
 	// Travels to NextURL at the start of the next engine tick, read relative to InWorld's URL as InTravelType says.
 	// A later call before then replaces the request.
 	void SetClientTravel(UWorld* InWorld, const TCHAR* NextURL, ETravelType InTravelType);
-	bool HasPendingTravel() const { return !TravelURL.IsEmpty(); }
+	bool HasPendingTravel() const { return bTravelPending; }
 	// The game's default map ([/Script/EngineSettings.GameMapsSettings] GameDefaultMap); empty without one.
 	FString GetDefaultMapName() const;
 
@@ -107,6 +107,7 @@ protected:
 
 	FString TravelURL;
 	ETravelType TravelType;
+	bool bTravelPending;
 	// The world the travel request was made in; relative travel starts from its URL.
 	TWeakObjectPtr<UWorld> TravelWorld;
 };

@@ -63,12 +63,23 @@ struct ENGINE_API FTickFunction
 	void UnRegisterTickFunction();
 	bool IsTickFunctionRegistered() const { return RegisteredLevel != nullptr; }
 
-	void SetTickFunctionEnable(bool bInEnabled);
-	bool IsTickFunctionEnabled() const { return bEnabled; }
+	// May be called before registration; the choice is kept. Until it is made, bStartWithTickEnabled decides.
+	void SetTickFunctionEnable(bool bInEnabled) { EnableState = bInEnabled ? EEnableState::Enabled : EEnableState::Disabled; }
+	bool IsTickFunctionEnabled() const
+	{
+		return EnableState == EEnableState::Unset ? bStartWithTickEnabled : EnableState == EEnableState::Enabled;
+	}
 
 private:
+	enum class EEnableState : uint8
+	{
+		Unset,
+		Enabled,
+		Disabled,
+	};
+
 	ULevel* RegisteredLevel = nullptr;
-	bool bEnabled = false;
+	EEnableState EnableState = EEnableState::Unset;
 };
 
 // The tick of an actor: calls Target->TickActor.

@@ -5,6 +5,7 @@
 
 #include "CoreMinimal.h"
 #include "CollisionTypes.h"
+#include "Templates/EnumAsByte.h"
 #include "UObject/ObjectBase.h"
 #include "EngineTypes.generated.h"
 
@@ -38,6 +39,18 @@ enum EPhysicalSurface
 	SurfaceType8,
 	SurfaceType_Max,
 };
+
+// Whether a component may move during play. Static components are world geometry: their bodies are static and
+// actors rooted in them cannot be teleported once play has begun.
+UENUM()
+namespace EComponentMobility
+{
+	enum Type
+	{
+		Static,
+		Movable,
+	};
+}
 
 // Where a component ends up when it is attached.
 namespace EAttachLocation

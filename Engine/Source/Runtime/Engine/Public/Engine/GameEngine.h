@@ -24,9 +24,10 @@ class ENGINE_API UGameEngine : public UEngine
 	// Goes to URL now: a local map is loaded (replacing the current world); a server address cannot be joined
 	// without networking and is refused. Returns false with Error set when nothing changed.
 	bool Browse(const FURL& URL, FString& Error);
-	// Tears down the current world (collecting its garbage), then loads URL's map into a new world, gives it its
-	// game mode, logs the local players in and begins play. Returns false with Error set, leaving no world, when the
-	// map file is missing or unreadable.
+	// Reads URL's map; then tears down the current world (and collects its garbage), puts the map into a new world,
+	// gives it its game mode, logs the local players in and begins play. Returns false with Error set, leaving the
+	// current world as it was, when the map file is missing or unreadable. Not to be called from inside a world's
+	// tick: travel (UEngine::SetClientTravel) waits for the next engine tick for that reason.
 	bool LoadMap(const FURL& URL, FString& Error);
 
 private:

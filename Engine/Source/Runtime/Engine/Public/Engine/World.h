@@ -112,8 +112,8 @@ class ENGINE_API UWorld : public UObject
 	// keeps it referenced (the engine does) or roots it.
 	static UWorld* CreateWorld(const FString& MapPath);
 	// Ends the world: every actor and component is unregistered, their timers cleared, they are marked for
-	// destruction, and the physics scene is released. The objects are freed by the next garbage collection.
-	// Nothing may be spawned afterwards.
+	// destruction, and the physics scene is released; the world leaves the root set. The objects are freed by the
+	// next garbage collection. Nothing may be spawned afterwards.
 	void DestroyWorld();
 	bool IsTearingDown() const { return bIsTearingDown; }
 
@@ -182,8 +182,9 @@ class ENGINE_API UWorld : public UObject
 	}
 
 	// Destroys the actor at once: Destroyed(), its components unregistered (ending their overlaps), its timers
-	// cleared, removed from the level, marked pending kill. Returns false when it was already destroyed, or when
-	// this machine has no authority over it and bNetForce is not set. The world settings actor cannot be destroyed.
+	// cleared, removed from the level, marked pending kill. Returns whether the actor is destroyed: true also when it
+	// already was; false when it is not of this world, when this machine has no authority over it and bNetForce
+	// is not set, and for the world settings actor.
 	bool DestroyActor(AActor* Actor, bool bNetForce = false);
 
 	// Begins play: through the game mode's StartPlay when there is one, else for every actor at once.

@@ -125,7 +125,7 @@ class ENGINE_API AActor : public UObject
 	UInputComponent* InputComponent;
 
 	USceneComponent* GetRootComponent() const { return RootComponent; }
-	// The root is replaced only before the actor is initialised; returns whether it was set.
+	// Only a component of this actor (or null) can be the root; returns whether it was set.
 	bool SetRootComponent(USceneComponent* NewRootComponent);
 
 	// Every component the actor owns (made with the actor as outer), in creation order.

@@ -20,12 +20,11 @@ class ENGINE_API UGameplayStatics : public UBlueprintFunctionLibrary
 	GENERATED_UCLASS_BODY()
 
 	// Spawns an actor of ActorClass at SpawnTransform with deferred construction; finish it with FinishSpawningActor.
-	UFUNCTION(BlueprintCallable, Category=Spawning, meta=(HidePin="WorldContextObject", DefaultToSelf="WorldContextObject"))
+	// (Not reflected: the object system has no reflected FTransform.)
 	static AActor* BeginDeferredActorSpawnFromClass(UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
 		const FTransform& SpawnTransform, bool bNoCollisionFail = false, AActor* Owner = nullptr);
 
 	// Completes a deferred spawn at SpawnTransform: construction, PostInitializeComponents, BeginPlay. Returns Actor.
-	UFUNCTION(BlueprintCallable, Category=Spawning)
 	static AActor* FinishSpawningActor(AActor* Actor, const FTransform& SpawnTransform);
 
 	// The PlayerIndex-th player controller of the world, in the world's list order.

@@ -68,10 +68,12 @@ struct ENGINE_API FBodyInstance
 
 	/* BODY */
 
-	// Makes the body in Scene from Shape at Transform (scale applied to the shape). UserData names the owner in
-	// the scene's queries and events. Does nothing when collision is off; returns whether a body was made.
-	bool InitBody(FPhysScene* Scene, const FPhysicsShape& Shape, const FTransform& Transform, void* UserData, bool bCanMove,
-		bool bGenerateOverlapEvents);
+	// Makes the body in InScene from Shape at Transform (its scale applied to the shape's elements): simulated when
+	// bSimulatePhysics, else kinematic when bCanMove, else static. UserData names the owner in the scene's queries
+	// and events. Makes nothing when EffectiveCollision (the owner's view of CollisionEnabled) is NoCollision or the
+	// scene refuses the shape; returns whether a body was made.
+	bool InitBody(FPhysScene* InScene, const FPhysicsShape& Shape, const FTransform& Transform, void* UserData, bool bCanMove,
+		ECollisionEnabled::Type EffectiveCollision, bool bGenerateOverlapEvents);
 	void TermBody();
 	bool IsValidBodyInstance() const;
 	FPhysicsBodyHandle GetBodyHandle() const { return BodyHandle; }
@@ -89,6 +91,7 @@ struct ENGINE_API FBodyInstance
 	// kg; 0 for a body that does not simulate or does not exist.
 	float GetBodyMass() const;
 	void SetGenerateOverlapEvents(bool bGenerate);
+	void SetInstanceNotifyRBCollision(bool bNewNotifyRigidBodyCollision);
 
 private:
 	void UpdateBodyCollision();

@@ -1,0 +1,5 @@
+#include "Engine/DataAsset.h"
+
+UDataAsset::UDataAsset(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
+{
+}

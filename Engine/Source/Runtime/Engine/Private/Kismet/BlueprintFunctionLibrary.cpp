@@ -1,0 +1,5 @@
+#include "Kismet/BlueprintFunctionLibrary.h"
+
+UBlueprintFunctionLibrary::UBlueprintFunctionLibrary(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
+{
+}
