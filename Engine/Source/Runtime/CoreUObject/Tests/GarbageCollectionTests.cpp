@@ -55,7 +55,9 @@ TEST_F(GarbageCollectionTest, ReachableObjectsAreKeptAndTheRestCollected)
 	UTestPart* Rooted = MakePart();
 	Rooted->AddToRoot();
 	Add("root set", Rooted, true);
+	// Kept by the object that made it, without a reflected reference.
 	Add("default subobject", Owner->Part, true);
+	Owner->Part = nullptr;
 	Add("unreferenced", MakePart(), false);
 	UTestPart* OnlyWeak = MakePart();
 	Owner->Watched = OnlyWeak;

@@ -6,6 +6,7 @@
 #include "UObject/UObjectGlobals.h"
 #include "UObjectArray.h"
 
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -42,6 +43,8 @@ public:
 
 	bool IsMarked(int32 Index) const { return Marks[static_cast<SIZE_T>(Index)]; }
 
+	void AddDefaultSubobject(UObject* Subobject) { DefaultSubobjects.emplace(Subobject->GetOuter(), Subobject); }
+
 	void VisitAll()
 	{
 		while (!Pending.empty())
@@ -54,6 +57,11 @@ public:
 			{
 				Mark(Outer);
 			}
+			auto Range = DefaultSubobjects.equal_range(Object);
+			for (auto It = Range.first; It != Range.second; ++It)
+			{
+				Mark(It->second);
+			}
 			for (UProperty* Property = Class->RefLink; Property; Property = Property->NextRef)
 			{
 				Property->AddReferencedObjectsInContainer(Object, *this, Object);
@@ -65,6 +73,7 @@ public:
 private:
 	std::vector<bool> Marks;
 	std::vector<UObject*> Pending;
+	std::unordered_multimap<UObject*, UObject*> DefaultSubobjects;
 };
 
 bool IsAlwaysKept(const UObject* Object, EObjectFlags KeepFlags)
@@ -85,9 +94,18 @@ void CollectGarbage(EObjectFlags KeepFlags, bool)
 	for (int32 Index = 0; Index < NumSlots; ++Index)
 	{
 		UObject* Object = static_cast<UObject*>(Objects.GetObject(Index));
-		if (Object && IsAlwaysKept(Object, KeepFlags))
+		if (!Object)
+		{
+			continue;
+		}
+		if (IsAlwaysKept(Object, KeepFlags))
 		{
 			Collector.Mark(Object);
+		}
+		// A default subobject lives as long as the object that made it in its constructor, unless destroyed.
+		if (Object->HasAnyFlags(RF_DefaultSubObject) && !Object->IsPendingKill() && Object->GetOuter())
+		{
+			Collector.AddDefaultSubobject(Object);
 		}
 	}
 	for (FGCObject* Referencer : FGCObject::GetAllReferencers())

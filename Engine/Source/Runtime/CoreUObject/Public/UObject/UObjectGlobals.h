@@ -115,8 +115,10 @@ T* GetMutableDefault(UClass* Class)
 COREUOBJECT_API void ProcessNewlyLoadedUObjects();
 
 // Destroys every object that neither the root set, FGCObject holders, class objects, default objects and compiled-in
-// types, nor objects reachable from them through reflected references and AddReferencedObjects reach. Objects
-// with any of KeepFlags are kept too. Weak pointers to destroyed objects read null afterwards.
+// types, nor objects reachable from them reach. An object reaches its class, its outer, its default subobjects
+// (unless pending kill), what its reflected object properties hold (also in arrays, static arrays and structs) and
+// what its class's AddReferencedObjects reports; other C++ pointers do not count. Objects with any of KeepFlags
+// are kept too. Weak pointers to destroyed objects read null afterwards.
 COREUOBJECT_API void CollectGarbage(EObjectFlags KeepFlags = RF_NoFlags, bool bPerformFullPurge = true);
 // Number of live objects.
 COREUOBJECT_API int32 GetNumObjects();
