@@ -119,6 +119,9 @@ def parse_type(tokens, ctx, path, allow_ref=False):
 	if head == "TSubclassOf":
 		meta = _class_name(_template(toks, path), path)
 		return make("class", f"TSubclassOf<class {meta}>", meta)
+	if head == "TSubobjectPtr":
+		target = _class_name(_template(toks, path), path)
+		return make("object", f"TSubobjectPtr<class {target}>", target)
 	if head == "TWeakObjectPtr":
 		target = _class_name(_template(toks, path), path)
 		return make("weak", f"TWeakObjectPtr<class {target}>", target)

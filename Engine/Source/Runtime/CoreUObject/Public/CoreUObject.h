@@ -5,6 +5,7 @@
 #include "Templates/Casts.h"
 #include "Templates/EnumAsByte.h"
 #include "Templates/SubclassOf.h"
+#include "Templates/SubobjectPtr.h"
 #include "UObject/AssetLoader.h"
 #include "UObject/Class.h"
 #include "UObject/ConstructorHelpers.h"

@@ -50,6 +50,8 @@ TEST_F(GarbageCollectionTest, ReachableObjectsAreKeptAndTheRestCollected)
 	Add("UPROPERTY array", (UTestPart*)Owner->HeldList[0], true);
 	Add("UPROPERTY static array", (UTestPart*)(Owner->HeldSlots[1] = MakePart()), true);
 	Add("UPROPERTY struct", (UTestPart*)(Owner->Holder.Held = MakePart()), true);
+	Owner->SparePart = MakePart();
+	Add("UPROPERTY subobject pointer", Owner->SparePart.Get(), true);
 	Add("FGCObject", (UTestPart*)(Holder.Object = MakePart()), true);
 	Add("AddReferencedObjects hook", (UTestPart*)(Referencer->Hidden = MakePart()), true);
 	UTestPart* Rooted = MakePart();

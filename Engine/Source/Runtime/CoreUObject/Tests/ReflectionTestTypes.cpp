@@ -23,6 +23,7 @@ UTestVehicle::UTestVehicle(const FPostConstructInitializeProperties& PCIP) : Sup
 	Mode = ETestRaceMode::Idle;
 	Surface = ETestSurface::Unknown;
 	Part = PCIP.CreateDefaultSubobject<UTestPart>(this, TEXT("Part0"));
+	SparePart = PCIP.CreateDefaultSubobject<UTestPart>(this, TEXT("SparePart0"));
 }
 
 int32 UTestVehicle::AddNumbers(int32 A, int32 B)

@@ -128,6 +128,9 @@ public:
 	UPROPERTY(VisibleDefaultsOnly)
 	UTestPart* Part;
 
+	UPROPERTY(VisibleDefaultsOnly)
+	TSubobjectPtr<UTestPart> SparePart;
+
 	UPROPERTY(EditDefaultsOnly, Category = Parts)
 	TSubclassOf<class UTestPart> PartClass;
 
