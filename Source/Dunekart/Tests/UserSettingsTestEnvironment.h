@@ -54,7 +54,9 @@ public:
 		GLog->RemoveOutputDevice(this);
 		GLog->SetStdOutEnabled(true);
 		FPaths::SetUserDir(FString());
+		// Drops what was read from the temporary files; a process that had no configuration gets none back.
 		FConfigCacheIni::InitializeConfigSystem();
+		GConfig = SavedConfig;
 		IFileManager::Get().DeleteDirectory(*UserDir, false, true);
 	}
 	FUserSettingsTestEnvironment(const FUserSettingsTestEnvironment&) = delete;
@@ -143,6 +145,7 @@ public:
 	int32 NumProblems = 0;
 
 private:
+	FConfigCacheIni* const SavedConfig = GConfig;
 	UWorld* World = nullptr;
 	int32 NumPlayers = 0;
 	TArray<UObject*> Rooted;

@@ -32,7 +32,9 @@ public:
 		GLog->SetStdOutEnabled(true);
 		FPaths::SetProjectRoot(FString());
 		FPaths::SetUserDir(FString());
+		// Drops what was read from the temporary files; a process that had no configuration gets none back.
 		FConfigCacheIni::InitializeConfigSystem();
+		GConfig = SavedConfig;
 		IFileManager::Get().DeleteDirectory(*Root, false, true);
 	}
 	FGameUserSettingsTestEnvironment(const FGameUserSettingsTestEnvironment&) = delete;
@@ -68,4 +70,7 @@ public:
 	FString Root;
 	// Warnings and errors logged so far, as "Category: message".
 	TArray<FString> Problems;
+
+private:
+	FConfigCacheIni* const SavedConfig = GConfig;
 };
