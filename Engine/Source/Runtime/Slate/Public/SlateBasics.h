@@ -16,3 +16,8 @@
 #include "Widgets/SViewport.h"
 #include "Widgets/SWeakWidget.h"
 #include "Widgets/Text/STextBlock.h"
+#include "Widgets/Views/ITableRow.h"
+#include "Widgets/Views/SListView.h"
+#include "Widgets/Views/STableRow.h"
+#include "Widgets/Views/STableViewBase.h"
+#include "Widgets/Views/TableViewTypes.h"
