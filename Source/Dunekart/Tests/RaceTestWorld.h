@@ -22,11 +22,10 @@ class FRaceTestWorld
 public:
 	explicit FRaceTestWorld(UClass* PlayerControllerClass = AVehiclePlayerController::StaticClass())
 	{
-		if (GEngine == nullptr)
-		{
-			GEngine = NewObject<UGameEngine>();
-			GEngine->AddToRoot();
-		}
+		PreviousEngine = GEngine;
+		Engine = NewObject<UGameEngine>();
+		Engine->AddToRoot();
+		GEngine = Engine;
 		World = UWorld::CreateWorld(TEXT("/Game/Maps/RaceTest"));
 		World->AddToRoot();
 		EXPECT_TRUE(World->SetGameMode(FURL(nullptr, TEXT("/Game/Maps/RaceTest?game=/Script/Dunekart.DunekartMode"), TRAVEL_Absolute)));
@@ -37,12 +36,10 @@ public:
 
 	~FRaceTestWorld()
 	{
-		for (ULocalPlayer* Player : GEngine->GetLocalPlayers())
-		{
-			Player->PlayerController = nullptr;
-		}
 		World->DestroyWorld();
 		World->RemoveFromRoot();
+		GEngine = PreviousEngine;
+		Engine->RemoveFromRoot();
 		CollectGarbage(RF_NoFlags);
 	}
 
@@ -68,9 +65,7 @@ public:
 	APlayerController* AddLocalPlayer()
 	{
 		FString Error;
-		const int32 Index = NumPlayers++;
-		ULocalPlayer* Player =
-		    Index < GEngine->GetLocalPlayers().Num() ? GEngine->GetLocalPlayers()[Index] : GEngine->CreateLocalPlayer(Index, Error, false);
+		ULocalPlayer* Player = Engine->CreateLocalPlayer(Engine->GetLocalPlayers().Num(), Error, false);
 		EXPECT_TRUE(Player->SpawnPlayActor(TEXT(""), Error, World)) << *Error;
 		return Player->PlayerController;
 	}
@@ -93,5 +88,6 @@ public:
 	ADunekartMode* Mode = nullptr;
 
 private:
-	int32 NumPlayers = 0;
+	UEngine* PreviousEngine = nullptr;
+	UGameEngine* Engine = nullptr;
 };

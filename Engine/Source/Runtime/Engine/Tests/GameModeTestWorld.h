@@ -21,11 +21,10 @@ class FGameModeTestWorld
 public:
 	explicit FGameModeTestWorld(const TCHAR* GameModeClassPath = TEXT("/Script/Engine.GameMode"))
 	{
-		if (GEngine == nullptr)
-		{
-			GEngine = NewObject<UGameEngine>();
-			GEngine->AddToRoot();
-		}
+		PreviousEngine = GEngine;
+		Engine = NewObject<UGameEngine>();
+		Engine->AddToRoot();
+		GEngine = Engine;
 		World = UWorld::CreateWorld(TEXT("/Game/Maps/GameModeTest"));
 		World->AddToRoot();
 		const FString URL = FString::Printf(TEXT("/Game/Maps/GameModeTest?game=%s"), GameModeClassPath);
@@ -35,12 +34,10 @@ public:
 
 	~FGameModeTestWorld()
 	{
-		for (ULocalPlayer* Player : GEngine->GetLocalPlayers())
-		{
-			Player->PlayerController = nullptr;
-		}
 		World->DestroyWorld();
 		World->RemoveFromRoot();
+		GEngine = PreviousEngine;
+		Engine->RemoveFromRoot();
 		CollectGarbage(RF_NoFlags);
 	}
 
@@ -63,13 +60,11 @@ public:
 		return World->SpawnActor<APlayerStart>(Location, FRotator(0.0f, Yaw, 0.0f), SpawnInfo);
 	}
 
-	// Logs in the next local player (made on first use; the engine keeps its local players for the whole run).
+	// Makes the engine's next local player and logs it in.
 	APlayerController* AddLocalPlayer()
 	{
 		FString Error;
-		const int32 Index = NumPlayers++;
-		ULocalPlayer* Player =
-		    Index < GEngine->GetLocalPlayers().Num() ? GEngine->GetLocalPlayers()[Index] : GEngine->CreateLocalPlayer(Index, Error, false);
+		ULocalPlayer* Player = Engine->CreateLocalPlayer(Engine->GetLocalPlayers().Num(), Error, false);
 		EXPECT_TRUE(Player->SpawnPlayActor(TEXT(""), Error, World)) << *Error;
 		return Player->PlayerController;
 	}
@@ -88,5 +83,6 @@ public:
 	AGameMode* GameMode = nullptr;
 
 private:
-	int32 NumPlayers = 0;
+	UEngine* PreviousEngine = nullptr;
+	UGameEngine* Engine = nullptr;
 };

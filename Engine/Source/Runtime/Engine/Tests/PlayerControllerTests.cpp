@@ -115,7 +115,6 @@ TEST_F(PlayerControllerTest, RestartLevelConsoleCommandRequestsTravel)
 	EXPECT_FALSE(GEngine->HasPendingTravel());
 	Controller->ConsoleCommand(TEXT("RestartLevel"), false);
 	EXPECT_TRUE(GEngine->HasPendingTravel());
-	GEngine->SetClientTravel(Test.World, TEXT(""), TRAVEL_Absolute);
 }
 
 TEST_F(PlayerControllerTest, ClientSetHudReplacesTheHud)
