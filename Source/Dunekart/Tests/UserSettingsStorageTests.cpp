@@ -56,6 +56,8 @@ TEST_F(UserSettingsStorageTest, TheDefaultsComeFromCodeAndTheRowsFromTheConfigur
 	EXPECT_EQ(CountGroup(Settings, TEXT("Keyboard")), 7);
 	EXPECT_EQ(CountGroup(Settings, TEXT("Controller")), 6);
 	EXPECT_EQ(Env.NumProblems, 0);
+	EXPECT_TRUE(Settings->GetClass()->HasAllClassFlags(CLASS_Config | CLASS_ConfigDoNotCheckDefaults));
+	EXPECT_STREQ(*Settings->GetClass()->GetPathName(), "/Script/Dunekart.DunekartUserSettings");
 }
 
 TEST_F(UserSettingsStorageTest, EveryDefaultRowMatchesAnInputMapping)

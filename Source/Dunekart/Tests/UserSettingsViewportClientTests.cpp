@@ -8,6 +8,8 @@ TEST(DunekartViewportClient, ShowsNoTransitionMessages)
 	Env.Keep(Client);
 	EXPECT_TRUE(Client->bSuppressTransitionMessage);
 	EXPECT_TRUE(Client->GetTransitionMessage().IsEmpty());
+	EXPECT_EQ(Client->GetOuter(), Env.Engine());
+	EXPECT_TRUE(UDunekartViewportClient::StaticClass()->HasAnyClassFlags(CLASS_Transient));
 }
 
 TEST(DunekartViewportClient, IsTheConfiguredViewportClass)
