@@ -19,7 +19,3 @@ void FDunekartModule::ShutdownModule()
 IMPLEMENT_PRIMARY_GAME_MODULE(FDunekartModule, Dunekart, "Dunekart");
 
 DEFINE_LOG_CATEGORY(LogVehicle);
-
-void EmptyLinkFunctionForStaticInitializationDunekart()
-{
-}

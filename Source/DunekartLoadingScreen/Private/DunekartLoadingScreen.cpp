@@ -11,7 +11,3 @@ public:
 };
 
 IMPLEMENT_MODULE(FDunekartLoadingScreenModule, DunekartLoadingScreen);
-
-void EmptyLinkFunctionForStaticInitializationDunekartLoadingScreen()
-{
-}
