@@ -3,7 +3,8 @@
 #include "UObject/Class.h"
 #include "UObject/Package.h"
 
-// Creating, finding and loading objects, and running the object system.
+// Creating, finding and loading objects, and running the object system. The object system runs on the game thread
+// only.
 
 // Passed as outer to look in every package.
 #define ANY_PACKAGE ((UPackage*)-1)
