@@ -3,10 +3,11 @@
 // The engine's part of the player's settings: the video mode, the window position and the scalability levels.
 //
 // They live in the "GameUserSettings" configuration (Engine/Config/BaseGameUserSettings.ini, the game's
-// Config/DefaultGameUserSettings.ini, then the user's <UserDir>/GameUserSettings.ini), in the section named after
-// the object's class ("/Script/Engine.GameUserSettings", or the game subclass's). The engine makes one object of the
-// configured class (UEngine::GetGameUserSettings), loads it and applies it at start-up; games subclass it for their
-// own settings and override the virtual operations, calling these first.
+// Config/DefaultGameUserSettings.ini, then the user's <UserDir>/GameUserSettings.ini). They are read from the section
+// "/Script/Engine.GameUserSettings" and then from the object's class's section (a game subclass's overrides), and
+// written to the object's class's section. The engine makes one object of the configured class
+// (UEngine::GetGameUserSettings), loads it and applies it at start-up; games subclass it for their own settings and
+// override the virtual operations, calling these first.
 //
 // Changing a member changes nothing until ApplySettings; SaveSettings writes without applying. Game thread only.
 
