@@ -1,6 +1,7 @@
 #include "RaceTestWorld.h"
 
 #include "GameFramework/Pawn.h"
+#include "Misc/ConfigCacheIni.h"
 #include "VehicleBlueprintLibrary.h"
 
 TEST(DunekartMode, SecondPlayerGetsTheSecondStartWhenTheFirstIsTaken)
@@ -221,6 +222,15 @@ TEST(DunekartMode, ModeTickDoesNotStartAWaitingMatch)
 	Race.Tick(10);
 	EXPECT_EQ(Race.Mode->GetMatchState(), MatchState::WaitingToStart);
 	EXPECT_EQ(Late->GetPawn(), nullptr);
+}
+
+TEST(DunekartMode, TheGameConfigurationMakesEveryPlayerARacer)
+{
+	FConfigCacheIni::InitializeConfigSystem();
+	FRaceTestWorld Race(nullptr);
+	EXPECT_EQ(*Race.Mode->PlayerControllerClass, AVehiclePlayerController::StaticClass());
+	Race.AddPlayerStart(FVector(0.0f, 0.0f, 100.0f));
+	EXPECT_NE(Race.AddRacer(), nullptr);
 }
 
 TEST(DunekartMode, ModeDefaults)

@@ -1,7 +1,8 @@
 #pragma once
 
-// A race world played the way the engine plays the race map: ADunekartMode with race player controllers, static
-// boxes (floors, bridges), player starts, local players logged in, fixed ticks.
+// A race world played the way the engine plays the race map: ADunekartMode with race player controllers (or the
+// controller class given; null keeps the mode's own), static boxes (floors, bridges), player starts, local players
+// logged in, fixed ticks.
 
 #include "Components/StaticMeshComponent.h"
 #include "DunekartMode.h"
@@ -31,7 +32,10 @@ public:
 		EXPECT_TRUE(World->SetGameMode(FURL(nullptr, TEXT("/Game/Maps/RaceTest?game=/Script/Dunekart.DunekartMode"), TRAVEL_Absolute)));
 		Mode = Cast<ADunekartMode>(World->AuthorityGameMode);
 		check(Mode != nullptr);
-		Mode->PlayerControllerClass = PlayerControllerClass;
+		if (PlayerControllerClass != nullptr)
+		{
+			Mode->PlayerControllerClass = PlayerControllerClass;
+		}
 	}
 
 	~FRaceTestWorld()

@@ -53,23 +53,26 @@ private:
 // Decides whether a pauser may lift its pause; bound by the pauser.
 DECLARE_DELEGATE_RetVal(bool, FCanUnpause);
 
-UCLASS(config = Game, notplaceable)
+UCLASS(config=Game, notplaceable)
 class ENGINE_API AGameMode : public AInfo
 {
 	GENERATED_UCLASS_BODY()
 
+	// The classes below come from the class defaults and, where the Game configuration names one in the game
+	// mode class's section, from there.
+
 	// Pawn spawned for each player that restarts.
-	UPROPERTY(EditAnywhere, noclear, BlueprintReadOnly, Category = Classes)
+	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category=Classes)
 	TSubclassOf<APawn> DefaultPawnClass;
 
 	// HUD spawned for each local player controller.
-	UPROPERTY(EditAnywhere, noclear, BlueprintReadOnly, Category = Classes)
+	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category=Classes)
 	TSubclassOf<AHUD> HUDClass;
 
-	UPROPERTY(EditAnywhere, noclear, BlueprintReadOnly, Category = Classes)
+	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category=Classes)
 	TSubclassOf<APlayerController> PlayerControllerClass;
 
-	UPROPERTY(EditAnywhere, noclear, BlueprintReadOnly, Category = Classes)
+	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category=Classes)
 	TSubclassOf<AGameState> GameStateClass;
 
 	// The game state spawned by PreInitializeComponents.
