@@ -34,6 +34,7 @@ public:
 
 	int32 Num() const { return static_cast<int32>(Data.size()); }
 	int32 Max() const { return static_cast<int32>(Data.capacity()); }
+	bool IsEmpty() const { return Data.empty(); }
 	bool IsValidIndex(int32 Index) const { return Index >= 0 && Index < Num(); }
 	T* GetData() { return Data.data(); }
 	const T* GetData() const { return Data.data(); }

@@ -42,6 +42,7 @@ public:
 	TMap& operator=(TMap&&) = default;
 
 	int32 Num() const { return static_cast<int32>(Pairs.size()); }
+	bool IsEmpty() const { return Pairs.empty(); }
 
 	ValueType& Add(const KeyType& Key, const ValueType& Value)
 	{

@@ -31,6 +31,7 @@ public:
 	TSet& operator=(TSet&&) = default;
 
 	int32 Num() const { return static_cast<int32>(Items.size()); }
+	bool IsEmpty() const { return Items.empty(); }
 	void Add(const ElementType& Item, bool* bIsAlreadyInSet = nullptr)
 	{
 		const bool bFound = Contains(Item);

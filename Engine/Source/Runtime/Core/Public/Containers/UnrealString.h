@@ -5,6 +5,7 @@
 #include "Misc/CString.h"
 
 #include <cstdarg>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -163,6 +164,12 @@ inline uint32 GetTypeHash(const FString& S)
 	return Hash;
 }
 
+
+// Lets test frameworks and diagnostics print strings as text.
+inline std::ostream& operator<<(std::ostream& Stream, const FString& String)
+{
+	return Stream << String.ToStdString();
+}
 
 inline FString LexToString(int32 Value)
 {

@@ -65,4 +65,9 @@ inline uint32 GetTypeHash(const FName& Name)
 	return static_cast<uint32>(Name.GetComparisonIndex()) * 2654435761u + static_cast<uint32>(Name.GetNumber());
 }
 
+inline std::ostream& operator<<(std::ostream& Stream, const FName& Name)
+{
+	return Stream << Name.ToString();
+}
+
 #define NAME_NO_NUMBER_INTERNAL 0
