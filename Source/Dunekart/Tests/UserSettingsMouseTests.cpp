@@ -13,6 +13,7 @@ class UserSettingsMouseTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
+		ASSERT_TRUE(Env.RendererVariablesRegistered()) << "the Renderer module is not linked into this program";
 		First = Env.AddLocalPlayer()->PlayerInput;
 		Second = Env.AddLocalPlayer()->PlayerInput;
 		ASSERT_NE(First, nullptr);

@@ -59,6 +59,7 @@ enum class EPreset
 class UserSettingsQualityTest : public ::testing::Test
 {
 protected:
+	void SetUp() override { ASSERT_TRUE(Env.RendererVariablesRegistered()) << "the Renderer module is not linked into this program"; }
 	void TearDown() override { Variable(TEXT("trackday.graphics.quality"))->Set(TEXT("-1"), ECVF_SetByConsole); }
 
 	// Gives every preset variable a value neither preset uses, so that a preset that did not run shows.

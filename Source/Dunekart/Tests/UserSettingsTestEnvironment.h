@@ -12,6 +12,7 @@
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerInput.h"
 #include "HAL/FileManager.h"
+#include "HAL/IConsoleManager.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
 #include "Misc/OutputDevice.h"
@@ -114,6 +115,10 @@ public:
 		EXPECT_TRUE(Player->SpawnPlayActor(TEXT(""), Error, World)) << *Error;
 		return Player->PlayerController;
 	}
+
+	// The presets set the renderer's console variables and stop the process when one is missing, so tests that apply
+	// settings first make sure the Renderer module is linked into the test program.
+	static bool RendererVariablesRegistered() { return IConsoleManager::Get().FindConsoleVariable(TEXT("r.ClearSceneMethod")) != nullptr; }
 
 	void Keep(UObject* Object)
 	{
