@@ -6,6 +6,7 @@
 #include "GameFramework/Pawn.h"
 #include "GameFramework/PlayerCameraManager.h"
 #include "GameFramework/PlayerInput.h"
+#include "UObject/UObjectGlobals.h"
 
 namespace
 {
@@ -127,4 +128,37 @@ TEST_F(PlayerControllerTest, ClientSetHudReplacesTheHud)
 
 	Controller->ClientSetHUD(nullptr);
 	EXPECT_EQ(Controller->GetHUD(), nullptr);
+}
+
+TEST_F(PlayerControllerTest, PushedComponentsComeFirstByPriority)
+{
+	UInputComponent* Low = NewObject<UInputComponent>(Controller);
+	UInputComponent* High = NewObject<UInputComponent>(Controller);
+	Low->Priority = 1;
+	High->Priority = 5;
+	TArray<FString> Order;
+	for (UInputComponent* Component : {Controller->InputComponent, Low, High})
+	{
+		FInputActionBinding Binding(TEXT("TestAction"), IE_Pressed);
+		Binding.bConsumeInput = false;
+		const FString Name = Component == Low ? TEXT("Low") : Component == High ? TEXT("High") : TEXT("Controller");
+		Binding.ActionDelegate.BindLambda([&Order, Name]() { Order.Add(Name); });
+		Component->AddActionBinding(Binding);
+	}
+	Controller->PushInputComponent(High);
+	Controller->PushInputComponent(Low);
+	Controller->InputKey(EKeys::T, IE_Pressed, 1.0f, false);
+	Test.Tick();
+	const TArray<FString> Expected = {TEXT("High"), TEXT("Low"), TEXT("Controller")};
+	EXPECT_EQ(Order, Expected);
+
+	EXPECT_TRUE(Controller->PopInputComponent(High));
+	EXPECT_FALSE(Controller->PopInputComponent(High));
+	Order.Empty();
+	Controller->InputKey(EKeys::T, IE_Released, 0.0f, false);
+	Test.Tick();
+	Controller->InputKey(EKeys::T, IE_Pressed, 1.0f, false);
+	Test.Tick();
+	const TArray<FString> WithoutHigh = {TEXT("Low"), TEXT("Controller")};
+	EXPECT_EQ(Order, WithoutHigh);
 }

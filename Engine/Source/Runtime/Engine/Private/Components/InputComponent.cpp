@@ -12,14 +12,6 @@ FInputActionBinding& UInputComponent::AddActionBinding(const FInputActionBinding
 	return ActionBindings.Last();
 }
 
-void UInputComponent::RemoveActionBinding(const int32 BindingIndex)
-{
-	if (ActionBindings.IsValidIndex(BindingIndex))
-	{
-		ActionBindings.RemoveAt(BindingIndex);
-	}
-}
-
 void UInputComponent::ClearActionBindings()
 {
 	ActionBindings.Reset();

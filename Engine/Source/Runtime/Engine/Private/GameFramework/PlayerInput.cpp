@@ -74,17 +74,6 @@ bool UPlayerInput::InputAxis(const FKey& Key, const float Delta, const float, co
 	return true;
 }
 
-void UPlayerInput::FlushPressedKeys()
-{
-	for (auto& Pair : KeyStateMap)
-	{
-		if (Pair.Value.bDown)
-		{
-			InputKey(Pair.Key, IE_Released, 0.0f, false);
-		}
-	}
-}
-
 bool UPlayerInput::IsPressed(const FKey& Key) const
 {
 	const FKeyState* State = KeyStateMap.Find(Key);

@@ -52,7 +52,7 @@ class ENGINE_API UInputComponent : public UActorComponent
 {
 	GENERATED_UCLASS_BODY()
 
-	// Components of higher priority are evaluated first (after the owning controller's own component).
+	// Among the components pushed onto a player controller's input stack, higher priorities are evaluated first.
 	int32 Priority;
 
 	// No component below this one in the input stack sees any input.
@@ -63,14 +63,12 @@ class ENGINE_API UInputComponent : public UActorComponent
 	// Stores a copy of the binding and returns the stored one. The reference stays valid only until the next binding
 	// is added or removed; use GetActionBinding(Index) to reach a binding later.
 	FInputActionBinding& AddActionBinding(const FInputActionBinding& Binding);
-	void RemoveActionBinding(int32 BindingIndex);
 	void ClearActionBindings();
 	FInputActionBinding& GetActionBinding(int32 BindingIndex);
 	int32 GetNumActionBindings() const { return ActionBindings.Num(); }
 
 	// The AxisValue of the first binding of that axis, 0 without one.
 	float GetAxisValue(FName AxisName) const;
-	bool HasBindings() const { return ActionBindings.Num() > 0 || AxisBindings.Num() > 0; }
 
 	template <class UserClass>
 	FInputActionBinding& BindAction(const FName ActionName, const EInputEvent KeyEvent, UserClass* Object, void (UserClass::*Func)())

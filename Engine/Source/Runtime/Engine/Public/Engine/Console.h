@@ -20,5 +20,4 @@ class ENGINE_API UConsole : public UObject
 
 	// Enters the state (NAME_Typing, NAME_Open or NAME_None); any other name closes the console.
 	void FakeGotoState(FName NextStateName);
-	bool IsOpen() const { return ConsoleState == NAME_Typing || ConsoleState == NAME_Open; }
 };

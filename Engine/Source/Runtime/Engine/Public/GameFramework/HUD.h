@@ -35,7 +35,6 @@ class ENGINE_API AHUD : public AActor
 	// Draws one frame on InCanvas: DrawHUD while bShowHUD. The canvas is cleared again afterwards.
 	virtual void PostRender(UCanvas* InCanvas);
 	virtual void DrawHUD();
-	void ShowHUD() { bShowHUD = !bShowHUD; }
 
 	// A canvas hit box of this HUD was clicked: raises the script event of that name.
 	UFUNCTION(BlueprintImplementableEvent)

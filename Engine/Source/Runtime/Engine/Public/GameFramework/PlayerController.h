@@ -75,9 +75,11 @@ class ENGINE_API APlayerController : public AController
 	// Raw input from the platform or the input script, recorded until the next evaluation.
 	virtual bool InputKey(FKey Key, EInputEvent EventType, float AmountDepressed, bool bGamepad);
 	virtual bool InputAxis(FKey Key, float Delta, float DeltaTime, int32 NumSamples, bool bGamepad);
-	// The frame's input evaluation: [pawn's input component, this controller's InputComponent, pushed components].
+	// The frame's input evaluation over the stack [pawn's input component, this controller's InputComponent, pushed
+	// components]; later entries are evaluated first.
 	virtual void PlayerTick(float DeltaTime);
-	// Extra components evaluated above the controller's own, in order of their Priority.
+	// Adds a component above the controller's own; pushed components are kept in order of their Priority (a higher
+	// priority is evaluated first; equal priorities in push order, the later first). The controller keeps it alive.
 	void PushInputComponent(UInputComponent* Input);
 	bool PopInputComponent(UInputComponent* Input);
 
@@ -89,11 +91,10 @@ class ENGINE_API APlayerController : public AController
 	// bHidePlayer hides the pawn, bAffectsHUD hides the HUD, bAffectsMovement and bAffectsTurning make the pawn's
 	// movement and look input ignored, all while in cinematic mode.
 	virtual void SetCinematicMode(bool bInCinematicMode, bool bHidePlayer, bool bAffectsHUD, bool bAffectsMovement, bool bAffectsTurning);
+	// Each true call must be matched by a false one before the input counts again.
 	void SetIgnoreMoveInput(bool bNewMoveInput);
-	void ResetIgnoreMoveInput() { IgnoreMoveInput = 0; }
 	bool IsMoveInputIgnored() const { return IgnoreMoveInput > 0; }
 	void SetIgnoreLookInput(bool bNewLookInput);
-	void ResetIgnoreLookInput() { IgnoreLookInput = 0; }
 	bool IsLookInputIgnored() const { return IgnoreLookInput > 0; }
 
 	AHUD* GetHUD() const { return MyHUD; }
@@ -110,7 +111,7 @@ class ENGINE_API APlayerController : public AController
 	// Runs a console command as this player (through the engine's Exec); returns what the command printed.
 	virtual FString ConsoleCommand(const FString& Cmd, bool bWriteToLog = true);
 
-	// Asks the server's game mode to restart this player when it is inactive.
+	// Asks the server's game mode to restart this player at once, giving up any pawn it still has.
 	UFUNCTION(reliable, server, WithValidation)
 	void ServerRestartPlayer();
 
@@ -124,7 +125,6 @@ protected:
 	virtual void SpawnPlayerCameraManager();
 	void BuildInputStack(TArray<UInputComponent*>& InputStack);
 
-	// Pushed input components, kept alive by this controller.
 	UPROPERTY(Transient)
 	TArray<UInputComponent*> CurrentInputStack;
 

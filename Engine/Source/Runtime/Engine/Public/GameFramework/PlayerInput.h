@@ -36,9 +36,6 @@ class ENGINE_API UPlayerInput : public UObject
 	// DeltaTime in seconds.
 	void ProcessInputStack(const TArray<UInputComponent*>& InputComponentStack, float DeltaTime, bool bGamePaused);
 
-	// Releases every held key (each sends IE_Released at the next evaluation).
-	void FlushPressedKeys();
-
 	bool IsPressed(const FKey& Key) const;
 	// The shaped value of a key as of the last evaluation (1 for a held button).
 	float GetKeyValue(const FKey& Key) const;
