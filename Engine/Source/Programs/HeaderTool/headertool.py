@@ -58,7 +58,7 @@ def build_module(module_name, header_paths, roots):
 			raise HeaderError(path, 1, f"another reflected header of {module_name} is also called {base}.h ({seen[base]})")
 		seen[base] = path
 		header = Header(path=path, include=include_name(path, roots), base_name=base, file_id=header_file_id(module_name, base))
-		HeaderParser(header, ctx, module_name).parse(text)
+		HeaderParser(header, ctx).parse(text)
 		module.headers.append(header)
 	return module
 

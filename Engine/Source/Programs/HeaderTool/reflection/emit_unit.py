@@ -4,6 +4,7 @@ import hashlib
 
 from . import naming
 from .emit_header import param_list
+from .model import Enum, Struct
 
 PROPERTY_CLASSES = {
 	"bool": "UBoolProperty", "int8": "UInt8Property", "int16": "UInt16Property", "int32": "UIntProperty",
@@ -113,9 +114,8 @@ def bool_storage(ptype, bitfield):
 
 
 class UnitWriter:
-	def __init__(self, module, pch):
+	def __init__(self, module):
 		self.module = module
-		self.pch = pch
 		self.decls = Declarations()
 		self.out = []
 		self.event_names = []
@@ -359,10 +359,9 @@ class UnitWriter:
 		self.emit(f"struct FCompiledInRegistration{module}\n{{\n\tFCompiledInRegistration{module}()\n\t{{\n")
 		for header in self.module.headers:
 			for item in header.items:
-				kind = type(item).__name__
-				if kind == "Enum":
+				if isinstance(item, Enum):
 					self.emit(f'\t\tUObjectCompiledInDeferEnum({naming.z_enum(item.name)}, TEXT("{package}"));\n')
-				elif kind == "Struct":
+				elif isinstance(item, Struct):
 					self.emit(f'\t\tUObjectCompiledInDeferStruct({naming.z_struct(item.name)}, TEXT("{package}"));\n')
 					self.emit(f'\t\tUScriptStruct::DeferCppStructOps(FName(TEXT("{item.registered_name}")), '
 						f"new UScriptStruct::TCppStructOps<{item.name}>);\n")
@@ -398,15 +397,15 @@ def ordered_classes(module):
 
 
 def generated_unit(module, pch):
-	writer = UnitWriter(module, pch)
+	writer = UnitWriter(module)
 	classes = ordered_classes(module)
 	for header in module.headers:
 		for item in header.items:
-			if type(item).__name__ == "Enum":
+			if isinstance(item, Enum):
 				writer.write_enum(item)
 	for header in module.headers:
 		for item in header.items:
-			if type(item).__name__ == "Struct":
+			if isinstance(item, Struct):
 				writer.write_struct(item)
 	for header in module.headers:
 		for delegate in header.delegates:

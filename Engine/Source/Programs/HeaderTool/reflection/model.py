@@ -25,8 +25,6 @@ class Property:
 	name: str
 	type: TypeRef
 	flags: List[str]
-	line: int
-	access: str
 	array_dim: bool = False
 	bitfield: bool = False
 	rep_notify: str = ""
@@ -46,8 +44,6 @@ class Function:
 	ret_text: str
 	params: List[Param]
 	flags: List[str]
-	line: int
-	access: str
 	kind: str  # native, event, nativeevent, rpc, delegate
 	is_static: bool = False
 	is_const: bool = False
@@ -68,7 +64,6 @@ class Class:
 	name: str
 	base: str
 	header: "Header"
-	line: int
 	flags: List[str] = field(default_factory=list)
 	cleared_flags: List[str] = field(default_factory=list)
 	config: str = ""
@@ -90,7 +85,6 @@ class Struct:
 	name: str
 	base: str
 	header: "Header"
-	line: int
 	flags: List[str] = field(default_factory=list)
 	body_line: int = 0
 	noexport: bool = False
@@ -107,7 +101,6 @@ class Enum:
 	form: str  # namespaced, enumclass, regular
 	entries: List[tuple]  # (entry name, value)
 	header: "Header"
-	line: int
 
 
 @dataclass
@@ -125,24 +118,5 @@ class Module:
 	name: str
 	headers: List[Header] = field(default_factory=list)
 
-	@property
-	def api_prefix(self):
-		return self.name.upper()
-
 	def classes(self):
 		return [item for header in self.headers for item in header.items if isinstance(item, Class)]
-
-	def structs(self):
-		return [item for header in self.headers for item in header.items if isinstance(item, Struct)]
-
-	def enums(self):
-		return [item for header in self.headers for item in header.items if isinstance(item, Enum)]
-
-	def all_delegates(self):
-		result = []
-		for header in self.headers:
-			result.extend(header.delegates)
-			for item in header.items:
-				if isinstance(item, Class):
-					result.extend(item.delegates)
-		return result

@@ -44,10 +44,9 @@ def scan_module_types(text, ctx):
 
 
 class HeaderParser:
-	def __init__(self, header, ctx, module_name):
+	def __init__(self, header, ctx):
 		self.header = header
 		self.ctx = ctx
-		self.module_name = module_name
 		self.path = header.path
 		self.tokens = []
 		self.source = ""
@@ -215,7 +214,7 @@ class HeaderParser:
 		flags, cleared, config, within, custom_ctor = spec.class_flags(specifiers, self.path)
 		if within and not (within[:1] == "U" and within[1:2].isupper()):
 			within = "U" + within
-		cls = Class(name=name, base=base, header=self.header, line=marker.line, flags=spec.unique(flags),
+		cls = Class(name=name, base=base, header=self.header, flags=spec.unique(flags),
 			cleared_flags=cleared, config=config, within=within, custom_constructor=custom_ctor)
 		self._parse_body(cls, "private")
 		if not cls.body_line:
@@ -231,7 +230,7 @@ class HeaderParser:
 			self.error(f"struct name '{name}' needs the F prefix", name_tok)
 		base = self._read_base()
 		flags, noexport = spec.struct_flags(specifiers, self.path)
-		struct = Struct(name=name, base=base, header=self.header, line=marker.line, flags=spec.unique(flags), noexport=noexport)
+		struct = Struct(name=name, base=base, header=self.header, flags=spec.unique(flags), noexport=noexport)
 		self._parse_body(struct, "public")
 		if not struct.body_line and not noexport:
 			self.error(f"struct {name} has no GENERATED_USTRUCT_BODY()", name_tok)
@@ -325,7 +324,7 @@ class HeaderParser:
 		flags, rep_notify = spec.property_flags(specifiers, self.path)
 		if access == "protected":
 			flags.append("CPF_Protected")
-		return Property(name=name, type=ptype, flags=spec.unique(flags), line=marker.line, access=access,
+		return Property(name=name, type=ptype, flags=spec.unique(flags),
 			array_dim=array_dim, bitfield=bitfield, rep_notify=rep_notify)
 
 	def _parse_params(self, tokens):
@@ -450,8 +449,8 @@ class HeaderParser:
 		flags.append({"public": "FUNC_Public", "protected": "FUNC_Protected", "private": "FUNC_Private"}[access])
 		if any(p.type.is_ref for p in params):
 			flags.append("FUNC_HasOutParms")
-		return Function(name=name, ret=ret, ret_text=ret_text, params=params, flags=spec.unique(flags), line=marker.line,
-			access=access, kind=kind, is_static=is_static, is_const=is_const, validated=validated, owner=owner)
+		return Function(name=name, ret=ret, ret_text=ret_text, params=params, flags=spec.unique(flags),
+			kind=kind, is_static=is_static, is_const=is_const, validated=validated, owner=owner)
 
 	def parse_delegate(self, scope):
 		macro = self.next()
@@ -497,7 +496,7 @@ class HeaderParser:
 		if any(p.type.is_ref for p in params):
 			flags.append("FUNC_HasOutParms")
 		function = Function(name=f"{type_name[1:]}__DelegateSignature", ret=ret, ret_text=ret_text, params=params,
-			flags=flags, line=macro.line, access="public", kind="delegate", owner=scope)
+			flags=flags, kind="delegate", owner=scope)
 		return Delegate(type_name=type_name, multicast=multicast, function=function, scope=scope)
 
 	# -- enums -----------------------------------------------------------------------------------------------------
@@ -534,7 +533,7 @@ class HeaderParser:
 				self.i += 1
 		if name[:1] != "E":
 			self.error(f"enum name '{name}' needs the E prefix", marker)
-		return Enum(name=name, form=form, entries=entries, header=self.header, line=marker.line)
+		return Enum(name=name, form=form, entries=entries, header=self.header)
 
 	def _parse_enum_entries(self, enum_name, form):
 		self.expect("{")

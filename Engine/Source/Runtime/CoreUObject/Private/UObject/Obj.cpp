@@ -71,6 +71,8 @@ bool UObject::CallRemoteFunction(UFunction*, void*, FOutParmRec*, FFrame*)
 void UObject::ProcessEvent(UFunction* Function, void* Parms)
 {
 	check(Function);
+	checkf(!Function->GetNativeFunc() || IsA(Function->GetOwnerClass()), TEXT("%s cannot run %s"), *GetFullName(),
+	       *Function->GetFullName());
 	if (Function->HasAnyFunctionFlags(FUNC_Net))
 	{
 		const int32 Callspace = GetFunctionCallspace(Function, Parms, nullptr);
