@@ -29,5 +29,8 @@ public:
 	static TSharedRef<FSlateStyleSet> Create();
 
 private:
+	// Lets the tests share the set the way a widget that kept a reference would.
+	friend struct FVehicleStyleTestAccess;
+
 	static TSharedPtr<FSlateStyleSet> VehicleStyleInstance;
 };
