@@ -66,6 +66,23 @@ TEST(InputSettings, SavedMappingsGoToTheUsersLayerOnly)
 	EXPECT_EQ(Environment.Problems.Num(), 0) << *FString::Join(Environment.Problems, TEXT("\n"));
 }
 
+TEST(InputSettings, MappingsOfUnknownKeysAreLoggedAndDropped)
+{
+	FGameUserSettingsTestEnvironment Environment;
+	Environment.Write(TEXT("Config/DefaultInput.ini"), TEXT("[/Script/Engine.InputSettings]\n"
+	                                                        "+ActionMappings=(ActionName=\"Handbrake\",Key=SpaceBar)\n"
+	                                                        "+ActionMappings=(ActionName=\"Handbrake\",Key=HyperSpace)\n"
+	                                                        "+AxisMappings=(AxisName=\"MoveForward\",Key=Throttle,Scale=1.0)\n"
+	                                                        "+AxisMappings=(AxisName=\"MoveForward\",Key=W,Scale=1.0)\n"));
+	Environment.LoadConfiguration();
+	const UInputSettings* Settings = NewObject<UInputSettings>();
+	EXPECT_EQ(Settings->ActionMappings.Num(), 1);
+	EXPECT_EQ(Settings->AxisMappings.Num(), 1);
+	ASSERT_EQ(Environment.Problems.Num(), 2);
+	EXPECT_TRUE(Environment.Problems[0].Contains(TEXT("HyperSpace")));
+	EXPECT_TRUE(Environment.Problems[1].Contains(TEXT("Throttle")));
+}
+
 TEST(InputSettings, AddingTwiceOrRemovingWhatIsMissingChangesNothing)
 {
 	UInputSettings* Settings = NewObject<UInputSettings>();

@@ -128,6 +128,9 @@ class ENGINE_API UInputSettings : public UObject
 	UPROPERTY(config)
 	TArray<FInputAxisKeyMapping> AxisMappings;
 
+	// Mappings that name an unknown key are logged and dropped once the configuration is loaded.
+	virtual void PostInitProperties() override;
+
 	// Adding an existing mapping or removing a missing one changes nothing. Every change makes the players' inputs
 	// rebuild their key maps before their next evaluation.
 	void AddActionMapping(const FInputActionKeyMapping& KeyMapping);
