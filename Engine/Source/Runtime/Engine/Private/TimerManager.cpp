@@ -93,9 +93,9 @@ void FTimerManager::Tick(float DeltaTime)
 		for (int32 Index = 0; Index < ActiveTimers.Num(); ++Index)
 		{
 			const FTimerData& Timer = ActiveTimers[Index];
-			if (Timer.ExpireTime <= InternalTime
-				&& (Due == INDEX_NONE || Timer.ExpireTime < ActiveTimers[Due].ExpireTime
-					|| (Timer.ExpireTime == ActiveTimers[Due].ExpireTime && Timer.Sequence < ActiveTimers[Due].Sequence)))
+			if (Timer.ExpireTime <= InternalTime &&
+			    (Due == INDEX_NONE || Timer.ExpireTime < ActiveTimers[Due].ExpireTime ||
+			     (Timer.ExpireTime == ActiveTimers[Due].ExpireTime && Timer.Sequence < ActiveTimers[Due].Sequence)))
 			{
 				Due = Index;
 			}
@@ -121,7 +121,8 @@ void FTimerManager::Tick(float DeltaTime)
 		{
 			Timer.Delegate.Execute();
 			// The callback may have cleared its own looping timer.
-			if (Timer.bLoop && !ActiveTimers.ContainsByPredicate([&Timer](const FTimerData& Other) { return Other.Sequence == Timer.Sequence; }))
+			if (Timer.bLoop &&
+			    !ActiveTimers.ContainsByPredicate([&Timer](const FTimerData& Other) { return Other.Sequence == Timer.Sequence; }))
 			{
 				break;
 			}

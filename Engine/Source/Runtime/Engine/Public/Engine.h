@@ -2,7 +2,6 @@
 
 // Every public type of the engine module.
 
-#include "EngineMinimal.h"
 #include "Components/BoxComponent.h"
 #include "Components/HeightfieldComponent.h"
 #include "Components/InputComponent.h"
@@ -21,6 +20,7 @@
 #include "Engine/MapLoader.h"
 #include "Engine/Player.h"
 #include "Engine/StaticMeshActor.h"
+#include "EngineMinimal.h"
 #include "GameFramework/DamageType.h"
 #include "GameFramework/HUD.h"
 #include "GameFramework/Info.h"

@@ -2,10 +2,10 @@
 
 // The engine types most game code needs: the world, actors, components, collision and the gameplay framework.
 
-#include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
 #include "Components/PrimitiveComponent.h"
 #include "Components/SceneComponent.h"
+#include "CoreMinimal.h"
 #include "Engine/CollisionQueryParams.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"

@@ -49,10 +49,7 @@ public:
 		InternalSetTimer(MakeKey(Object, Method), FTimerDelegate::CreateUObject(Object, Method), Rate, bLoop);
 	}
 	// A timer without identity; a Rate of 0 or less sets nothing.
-	void SetTimer(const FTimerDelegate& Delegate, float Rate, bool bLoop = false)
-	{
-		InternalSetTimer(FTimerKey(), Delegate, Rate, bLoop);
-	}
+	void SetTimer(const FTimerDelegate& Delegate, float Rate, bool bLoop = false) { InternalSetTimer(FTimerKey(), Delegate, Rate, bLoop); }
 
 	template <class UserClass>
 	void ClearTimer(UserClass* Object, void (UserClass::*Method)())

@@ -122,13 +122,9 @@ void UActorComponent::DestroyComponent()
 	MarkPendingKill();
 }
 
-void UActorComponent::OnRegister()
-{
-}
+void UActorComponent::OnRegister() {}
 
-void UActorComponent::OnUnregister()
-{
-}
+void UActorComponent::OnUnregister() {}
 
 void UActorComponent::Activate(bool bReset)
 {
@@ -170,9 +166,7 @@ void UActorComponent::InitializeComponent()
 	bHasBeenInitialized = true;
 }
 
-void UActorComponent::TickComponent(float, ELevelTick, FActorComponentTickFunction*)
-{
-}
+void UActorComponent::TickComponent(float, ELevelTick, FActorComponentTickFunction*) {}
 
 void UActorComponent::SetComponentTickEnabled(bool bEnabled)
 {

@@ -11,8 +11,8 @@ UHeightfieldComponent::UHeightfieldComponent(const class FPostConstructInitializ
 
 bool UHeightfieldComponent::IsValidHeightfield() const
 {
-	return NumX >= 2 && NumY >= 2 && CellSize > 0.0f && Heights.Num() == NumX * NumY
-		&& (CellMaterials.Num() == 0 || CellMaterials.Num() == (NumX - 1) * (NumY - 1));
+	return NumX >= 2 && NumY >= 2 && CellSize > 0.0f && Heights.Num() == NumX * NumY &&
+	       (CellMaterials.Num() == 0 || CellMaterials.Num() == (NumX - 1) * (NumY - 1));
 }
 
 bool UHeightfieldComponent::GetCellAt(const FVector& WorldLocation, int32& OutCellX, int32& OutCellY) const
@@ -42,8 +42,9 @@ bool UHeightfieldComponent::GetPhysicsShape(FPhysicsShape& OutShape) const
 	}
 	if (!IsValidHeightfield())
 	{
-		UE_LOG(LogCollision, Warning, TEXT("%s is not a valid heightfield (%d x %d vertices, %d heights, %d cell materials, cell size %g): it has no collision"),
-			*GetPathName(), NumX, NumY, Heights.Num(), CellMaterials.Num(), CellSize);
+		UE_LOG(LogCollision, Warning,
+		       TEXT("%s is not a valid heightfield (%d x %d vertices, %d heights, %d cell materials, cell size %g): it has no collision"),
+		       *GetPathName(), NumX, NumY, Heights.Num(), CellMaterials.Num(), CellSize);
 		return false;
 	}
 	FPhysicsHeightfield Heightfield;

@@ -12,7 +12,7 @@ bool IsActorValidToNotify(const AActor* Actor)
 {
 	return Actor != nullptr && !Actor->IsPendingKill();
 }
-}
+} // namespace
 
 UPrimitiveComponent::UPrimitiveComponent(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
 {
@@ -74,8 +74,8 @@ void UPrimitiveComponent::SetNotifyRigidBodyCollision(bool bNewNotifyRigidBodyCo
 
 bool UPrimitiveComponent::IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const
 {
-	return OtherComp != nullptr
-		&& OverlappingComponents.ContainsByPredicate([OtherComp](const TWeakObjectPtr<UPrimitiveComponent>& Overlap) { return Overlap.Get() == OtherComp; });
+	return OtherComp != nullptr && OverlappingComponents.ContainsByPredicate([OtherComp](const TWeakObjectPtr<UPrimitiveComponent>& Overlap)
+	                                                                         { return Overlap.Get() == OtherComp; });
 }
 
 bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
@@ -123,7 +123,8 @@ void UPrimitiveComponent::GetOverlappingComponents(TArray<UPrimitiveComponent*>&
 
 void UPrimitiveComponent::BeginComponentOverlap(UPrimitiveComponent* OtherComp)
 {
-	if (OtherComp == nullptr || OtherComp == this || IsOverlappingComponent(OtherComp) || !bGenerateOverlapEvents || !OtherComp->bGenerateOverlapEvents)
+	if (OtherComp == nullptr || OtherComp == this || IsOverlappingComponent(OtherComp) || !bGenerateOverlapEvents ||
+	    !OtherComp->bGenerateOverlapEvents)
 	{
 		return;
 	}
@@ -166,7 +167,8 @@ void UPrimitiveComponent::EndComponentOverlap(UPrimitiveComponent* OtherComp)
 		return;
 	}
 	OverlappingComponents.RemoveAll([OtherComp](const TWeakObjectPtr<UPrimitiveComponent>& Overlap) { return Overlap.Get() == OtherComp; });
-	OtherComp->OverlappingComponents.RemoveAll([this](const TWeakObjectPtr<UPrimitiveComponent>& Overlap) { return Overlap.Get() == this; });
+	OtherComp->OverlappingComponents.RemoveAll([this](const TWeakObjectPtr<UPrimitiveComponent>& Overlap)
+	                                           { return Overlap.Get() == this; });
 
 	AActor* MyActor = GetOwner();
 	AActor* OtherActor = OtherComp->GetOwner();
@@ -200,7 +202,8 @@ void UPrimitiveComponent::ClearComponentOverlaps()
 		{
 			if (UPrimitiveComponent* OtherComp = Overlap.Get())
 			{
-				OtherComp->OverlappingComponents.RemoveAll([this](const TWeakObjectPtr<UPrimitiveComponent>& Other) { return Other.Get() == this; });
+				OtherComp->OverlappingComponents.RemoveAll([this](const TWeakObjectPtr<UPrimitiveComponent>& Other)
+				                                           { return Other.Get() == this; });
 			}
 		}
 		OverlappingComponents.Reset();
@@ -214,7 +217,8 @@ void UPrimitiveComponent::ClearComponentOverlaps()
 	OverlappingComponents.Reset();
 }
 
-void UPrimitiveComponent::DispatchBlockingHit(UPrimitiveComponent* OtherComp, const FVector& Location, const FVector& Normal, const FVector& NormalImpulse)
+void UPrimitiveComponent::DispatchBlockingHit(UPrimitiveComponent* OtherComp, const FVector& Location, const FVector& Normal,
+                                              const FVector& NormalImpulse)
 {
 	if (!BodyInstance.bNotifyRigidBodyCollision || IsPendingKill())
 	{
@@ -352,7 +356,7 @@ void UPrimitiveComponent::CreatePhysicsState()
 		return;
 	}
 	BodyInstance.InitBody(World->GetPhysicsScene(), Shape, ComponentToWorld, this, Mobility != EComponentMobility::Static,
-		GetCollisionEnabled(), bGenerateOverlapEvents);
+	                      GetCollisionEnabled(), bGenerateOverlapEvents);
 }
 
 void UPrimitiveComponent::DestroyPhysicsState()

@@ -43,7 +43,8 @@ void USceneComponent::AttachTo(USceneComponent* Parent, FName InSocketName, EAtt
 {
 	if (Parent == nullptr || Parent == this || Parent->IsAttachedTo(this))
 	{
-		UE_LOG(LogActor, Warning, TEXT("%s cannot be attached to %s"), *GetName(), Parent != nullptr ? *Parent->GetName() : TEXT("nothing"));
+		UE_LOG(LogActor, Warning, TEXT("%s cannot be attached to %s"), *GetName(),
+		       Parent != nullptr ? *Parent->GetName() : TEXT("nothing"));
 		return;
 	}
 	if (AttachParent == Parent && AttachSocketName == InSocketName && Parent->AttachChildren.Contains(this))
@@ -270,17 +271,15 @@ void USceneComponent::SetComponentToWorldFrom(const FTransform& NewComponentToWo
 {
 	ComponentToWorld = NewComponentToWorld;
 	const FTransform Relative = AttachParent != nullptr
-		? NewComponentToWorld.GetRelativeTransform(AttachParent->GetSocketTransform(AttachSocketName))
-		: NewComponentToWorld;
+	                                ? NewComponentToWorld.GetRelativeTransform(AttachParent->GetSocketTransform(AttachSocketName))
+	                                : NewComponentToWorld;
 	RelativeLocation = Relative.GetLocation();
 	RelativeRotation = Relative.Rotator();
 	RelativeScale3D = Relative.GetScale3D();
 	PropagateTransformUpdate(bSkipPhysicsMove);
 }
 
-void USceneComponent::OnUpdateTransform(bool)
-{
-}
+void USceneComponent::OnUpdateTransform(bool) {}
 
 void USceneComponent::PropagateTransformUpdate(bool bSkipPhysicsMove)
 {

@@ -3,7 +3,7 @@
 const FCollisionResponseParams FCollisionResponseParams::DefaultResponseParam;
 
 FCollisionQueryParams::FCollisionQueryParams(FName InTraceTag, bool bInTraceComplex, const AActor* InIgnoreActor)
-	: TraceTag(InTraceTag), bTraceComplex(bInTraceComplex)
+    : TraceTag(InTraceTag), bTraceComplex(bInTraceComplex)
 {
 	AddIgnoredActor(InIgnoreActor);
 }

@@ -1,5 +1,3 @@
 #include "Engine/DataAsset.h"
 
-UDataAsset::UDataAsset(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
-{
-}
+UDataAsset::UDataAsset(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}

@@ -4,13 +4,13 @@
 #include "Engine/LocalPlayer.h"
 #include "Engine/World.h"
 #include "EngineLogs.h"
-#include "UObject/UObjectGlobals.h"
 #include "GameFramework/GameUserSettings.h"
 #include "GameFramework/PlayerController.h"
 #include "HAL/IConsoleManager.h"
 #include "Misc/ConfigCacheIni.h"
 #include "Misc/Parse.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
+#include "UObject/UObjectGlobals.h"
 
 UEngine* GEngine = nullptr;
 

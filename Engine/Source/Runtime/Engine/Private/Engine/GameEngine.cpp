@@ -12,9 +12,7 @@
 #include "Misc/Parse.h"
 #include "UObject/UObjectGlobals.h"
 
-UGameEngine::UGameEngine(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
-{
-}
+UGameEngine::UGameEngine(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}
 
 void UGameEngine::Init()
 {
@@ -25,7 +23,8 @@ void UGameEngine::Init()
 		UClass* ViewportClass = FindClassByPath(GameViewportClientClassName, UGameViewportClient::StaticClass());
 		if (ViewportClass == nullptr)
 		{
-			UE_LOG(LogEngine, Warning, TEXT("The game viewport client class '%s' is unknown; using GameViewportClient"), *GameViewportClientClassName);
+			UE_LOG(LogEngine, Warning, TEXT("The game viewport client class '%s' is unknown; using GameViewportClient"),
+			       *GameViewportClientClassName);
 			ViewportClass = UGameViewportClient::StaticClass();
 		}
 		GameViewport = NewObject<UGameViewportClient>(this, ViewportClass);
@@ -136,7 +135,7 @@ bool UGameEngine::LoadMap(const FURL& URL, FString& Error)
 	FinishMapActors(Contents);
 	BeginWorld(NewWorld, URL);
 	UE_LOG(LogLoad, Log, TEXT("Loaded map %s: %d actors, %d lines skipped"), *URL.Map, Contents.Actors.Num(),
-		Map.NumBadLines + Contents.NumBadLines);
+	       Map.NumBadLines + Contents.NumBadLines);
 	return true;
 }
 

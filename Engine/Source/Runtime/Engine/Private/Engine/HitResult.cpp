@@ -4,22 +4,12 @@
 #include "GameFramework/Actor.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
 
-FHitResult::FHitResult() : FHitResult(1.0f)
-{
-}
+FHitResult::FHitResult() : FHitResult(1.0f) {}
 
 FHitResult::FHitResult(float InTime)
-	: bBlockingHit(false)
-	, bStartPenetrating(false)
-	, Time(InTime)
-	, Distance(0.0f)
-	, Location(FVector::ZeroVector)
-	, ImpactPoint(FVector::ZeroVector)
-	, Normal(FVector::ZeroVector)
-	, ImpactNormal(FVector::ZeroVector)
-	, TraceStart(FVector::ZeroVector)
-	, TraceEnd(FVector::ZeroVector)
-	, Item(INDEX_NONE)
+    : bBlockingHit(false), bStartPenetrating(false), Time(InTime), Distance(0.0f), Location(FVector::ZeroVector),
+      ImpactPoint(FVector::ZeroVector), Normal(FVector::ZeroVector), ImpactNormal(FVector::ZeroVector), TraceStart(FVector::ZeroVector),
+      TraceEnd(FVector::ZeroVector), Item(INDEX_NONE)
 {
 }
 

@@ -2,9 +2,7 @@
 
 #include "GameFramework/Actor.h"
 
-ULevel::ULevel(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
-{
-}
+ULevel::ULevel(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}
 
 void ULevel::CompactActors()
 {

@@ -29,10 +29,15 @@ bool ParsePort(const FString& Text, int32& OutPort)
 			return false;
 		}
 	}
-	OutPort = FCString::Atoi(*Text);
-	return OutPort > 0 && OutPort <= 65535;
+	const int32 Port = FCString::Atoi(*Text);
+	if (Port <= 0 || Port > 65535)
+	{
+		return false;
+	}
+	OutPort = Port;
+	return true;
 }
-}
+} // namespace
 
 FURL::FURL(const FURL* Base, const TCHAR* TextURL, ETravelType Type)
 {

@@ -14,9 +14,7 @@
 #include "UObject/Package.h"
 #include "UObject/UObjectGlobals.h"
 
-UWorld::UWorld(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
-{
-}
+UWorld::UWorld(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}
 
 void UWorld::BeginDestroy()
 {
@@ -132,8 +130,8 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
 	}
 	if (SpawnParameters.Template != nullptr && SpawnParameters.Template->GetClass() != Class)
 	{
-		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because the template %s is not of the class %s"), *SpawnParameters.Template->GetName(),
-			*Class->GetName());
+		UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because the template %s is not of the class %s"),
+		       *SpawnParameters.Template->GetName(), *Class->GetName());
 		return nullptr;
 	}
 	ULevel* Level = SpawnParameters.OverrideLevel != nullptr ? SpawnParameters.OverrideLevel : PersistentLevel;
@@ -143,7 +141,7 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
 		if (Existing != nullptr && !Existing->IsPendingKill())
 		{
 			UE_LOG(LogSpawn, Warning, TEXT("SpawnActor failed because the name %s is taken in %s"), *SpawnParameters.Name.ToString(),
-				*Level->GetPathName());
+			       *Level->GetPathName());
 			return nullptr;
 		}
 	}
@@ -154,14 +152,14 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
 	if (!SpawnParameters.bNoCollisionFail && EncroachingBlockingGeometry(Template, NewLocation, NewRotation))
 	{
 		UE_LOG(LogSpawn, Log, TEXT("SpawnActor failed because of collision at the spawn location (%g, %g, %g) for %s"), NewLocation.X,
-			NewLocation.Y, NewLocation.Z, *Class->GetName());
+		       NewLocation.Y, NewLocation.Z, *Class->GetName());
 		return nullptr;
 	}
 
 	AActor* Actor = NewObject<AActor>(Level, Class, SpawnParameters.Name, RF_NoFlags, SpawnParameters.Template);
 	Level->Actors.Add(Actor);
 	Actor->PostSpawnInitialize(NewLocation, NewRotation, SpawnParameters.Owner, SpawnParameters.Instigator, SpawnParameters.bRemoteOwned,
-		SpawnParameters.bDeferConstruction);
+	                           SpawnParameters.bDeferConstruction);
 	return Actor->IsPendingKill() ? nullptr : Actor;
 }
 
@@ -297,8 +295,9 @@ bool UWorld::SetGameMode(const FURL& InURL)
 	if (GameClass == nullptr)
 	{
 		FString GlobalDefault;
-		if (GConfig != nullptr && GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GlobalDefaultGameMode"), GlobalDefault, GEngineIni)
-			&& !GlobalDefault.IsEmpty())
+		if (GConfig != nullptr &&
+		    GConfig->GetString(TEXT("/Script/EngineSettings.GameMapsSettings"), TEXT("GlobalDefaultGameMode"), GlobalDefault, GEngineIni) &&
+		    !GlobalDefault.IsEmpty())
 		{
 			GameClass = FindClassByPath(GlobalDefault, AGameMode::StaticClass());
 			if (GameClass == nullptr)
@@ -365,8 +364,9 @@ void UWorld::AddController(AController* Controller)
 		ControllerList.Add(Controller);
 	}
 	APlayerController* PlayerController = Cast<APlayerController>(Controller);
-	if (PlayerController != nullptr
-		&& !PlayerControllerList.ContainsByPredicate([PlayerController](const TWeakObjectPtr<APlayerController>& Entry) { return Entry.Get() == PlayerController; }))
+	if (PlayerController != nullptr &&
+	    !PlayerControllerList.ContainsByPredicate([PlayerController](const TWeakObjectPtr<APlayerController>& Entry)
+	                                              { return Entry.Get() == PlayerController; }))
 	{
 		PlayerControllerList.Add(PlayerController);
 	}
@@ -374,9 +374,10 @@ void UWorld::AddController(AController* Controller)
 
 void UWorld::RemoveController(AController* Controller)
 {
-	ControllerList.RemoveAll([Controller](const TWeakObjectPtr<AController>& Entry) { return Entry.Get() == Controller || !Entry.IsValid(); });
+	ControllerList.RemoveAll([Controller](const TWeakObjectPtr<AController>& Entry)
+	                         { return Entry.Get() == Controller || !Entry.IsValid(); });
 	PlayerControllerList.RemoveAll([Controller](const TWeakObjectPtr<APlayerController>& Entry)
-		{ return Entry.Get() == Controller || !Entry.IsValid(); });
+	                               { return Entry.Get() == Controller || !Entry.IsValid(); });
 }
 
 APlayerController* UWorld::GetFirstPlayerController() const

@@ -1,8 +1,8 @@
 #include "Components/PrimitiveComponent.h"
 #include "Engine/HitResult.h"
 #include "Engine/World.h"
-#include "PhysScene.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
+#include "PhysScene.h"
 
 #include <algorithm>
 
@@ -43,79 +43,97 @@ void ConvertHit(const FPhysicsHitResult& PhysicsHit, FHitResult& OutHit)
 	}
 }
 
-// The spheres that stand in for a box in encroachment tests: along the box's longest axis, rows of spheres as wide
-// as its thinnest side, swept from end to end. They stay inside the box and cover it but for its edges and corners,
-// which are allowed to graze geometry.
-struct FEncroachSweep
+// Encroachment tests stand in for a box with what the scene can trace. Geometry whose surface cuts into the box
+// crosses one of its edges or diagonals, found by line traces along them both ways. A box buried whole in a solid
+// body has its centre inside that body: a trace from far above down to the centre enters the body, but the trace
+// back up does not (traces never report a body they start inside). Every test keeps EncroachClearance inside the
+// box's faces, so that resting contact is no encroachment.
+constexpr float EncroachClearance = 1.0f;
+constexpr float EncroachAbove = 100000.0f;
+// Enough for any stack of bodies above a point.
+constexpr int32 MaxBodiesAbove = 16;
+
+struct FEncroachProbes
 {
-	FVector Start;
-	FVector End;
-	float Radius;
+	struct FSegment
+	{
+		FVector Start;
+		FVector End;
+	};
+	TArray<FSegment> Segments;
+	TArray<FVector> Centres;
 };
 
-void AddBoxSweeps(const FVector& HalfExtent, const FTransform& BoxToWorld, TArray<FEncroachSweep>& OutSweeps)
+void AddBoxProbes(const FVector& HalfExtent, const FTransform& BoxToWorld, FEncroachProbes& OutProbes)
 {
-	int32 Axes[3] = {0, 1, 2};
-	std::sort(Axes, Axes + 3, [&HalfExtent](int32 A, int32 B) { return HalfExtent[A] > HalfExtent[B]; });
-	const float Radius = HalfExtent[Axes[2]] * 0.99f;
-	if (!(Radius > 0.0f))
+	const FVector Inner = (HalfExtent - FVector(EncroachClearance)).ComponentMax(FVector(0.5f * EncroachClearance));
+	const auto Corner = [&](int32 Index)
 	{
-		return;
-	}
-	const auto Offsets = [Radius](float Extent) {
-		TArray<float> Result;
-		const float Reach = FMath::Max(Extent - Radius, 0.0f);
-		const int32 Steps = FMath::Max(1, FMath::CeilToInt(2.0f * Reach / Radius));
-		for (int32 Step = 0; Step <= Steps; ++Step)
-		{
-			Result.Add(Reach > 0.0f ? -Reach + 2.0f * Reach * Step / Steps : 0.0f);
-			if (Reach <= 0.0f)
-			{
-				break;
-			}
-		}
-		return Result;
+		return BoxToWorld.TransformPosition(
+		    FVector((Index & 1) ? Inner.X : -Inner.X, (Index & 2) ? Inner.Y : -Inner.Y, (Index & 4) ? Inner.Z : -Inner.Z));
 	};
-	// A sweep needs some length; half a centimetre beyond a cube's centre is well inside the allowed grazing.
-	const float Along = FMath::Max(HalfExtent[Axes[0]] - Radius, 0.5f);
-	for (const float Second : Offsets(HalfExtent[Axes[1]]))
+	// Corner pairs differing in one axis are edges, in two axes face diagonals, in three the space diagonals.
+	for (int32 A = 0; A < 8; ++A)
 	{
-		for (const float Third : Offsets(HalfExtent[Axes[2]]))
+		for (int32 B = A + 1; B < 8; ++B)
 		{
-			FVector Start(0.0f), End(0.0f);
-			Start[Axes[0]] = -Along;
-			End[Axes[0]] = Along;
-			Start[Axes[1]] = End[Axes[1]] = Second;
-			Start[Axes[2]] = End[Axes[2]] = Third;
-			OutSweeps.Add(FEncroachSweep{BoxToWorld.TransformPosition(Start), BoxToWorld.TransformPosition(End), Radius});
+			OutProbes.Segments.Add({Corner(A), Corner(B)});
+			OutProbes.Segments.Add({Corner(B), Corner(A)});
 		}
 	}
+	OutProbes.Centres.Add(BoxToWorld.GetTranslation());
 }
 
-void AddShapeSweeps(const FPhysicsShape& Shape, const FTransform& ShapeToWorld, TArray<FEncroachSweep>& OutSweeps)
+// The bodies a trace from Start to End enters, in order.
+TArray<const void*> BodiesEntered(const FPhysScene& Scene, const FVector& Start, const FVector& End, ECollisionChannel Channel,
+                                  const FPhysicsQueryParams& QueryParams)
+{
+	TArray<const void*> Entered;
+	FPhysicsQueryParams Params = QueryParams;
+	FPhysicsHitResult Hit;
+	for (int32 Count = 0; Count < MaxBodiesAbove && Scene.LineTraceSingle(Hit, Start, End, Channel, Params); ++Count)
+	{
+		Entered.Add(Hit.UserData);
+		Params.AddIgnoredUserData(Hit.UserData);
+	}
+	return Entered;
+}
+
+bool IsInsideSolid(const FPhysScene& Scene, const FVector& Point, ECollisionChannel Channel, const FPhysicsQueryParams& QueryParams)
+{
+	const FVector Above = Point + FVector(0.0f, 0.0f, EncroachAbove);
+	const TArray<const void*> EnteredGoingDown = BodiesEntered(Scene, Above, Point, Channel, QueryParams);
+	if (EnteredGoingDown.Num() == 0)
+	{
+		return false;
+	}
+	const TArray<const void*> EnteredGoingUp = BodiesEntered(Scene, Point, Above, Channel, QueryParams);
+	return EnteredGoingDown.ContainsByPredicate([&EnteredGoingUp](const void* Body) { return !EnteredGoingUp.Contains(Body); });
+}
+
+void AddShapeProbes(const FPhysicsShape& Shape, const FTransform& ShapeToWorld, FEncroachProbes& OutProbes)
 {
 	const FVector Scale = ShapeToWorld.GetScale3D().GetAbs();
 	const FTransform Unscaled(ShapeToWorld.GetRotation(), ShapeToWorld.GetTranslation());
+	// Round elements are probed through the box inside them, most of their volume.
+	constexpr float RoundToBox = 0.7f;
 	for (const FPhysicsShapeElem& Elem : Shape.Elems)
 	{
-		const FTransform ElemToWorld = FTransform(Elem.LocalTransform.GetRotation(), Elem.LocalTransform.GetTranslation() * Scale) * Unscaled;
+		const FTransform ElemToWorld =
+		    FTransform(Elem.LocalTransform.GetRotation(), Elem.LocalTransform.GetTranslation() * Scale) * Unscaled;
+		const float Round = Elem.Radius * Scale.GetMax();
 		switch (Elem.Type)
 		{
 		case EPhysicsShapeElemType::Box:
-			AddBoxSweeps(Elem.BoxExtent * Scale, ElemToWorld, OutSweeps);
+			AddBoxProbes(Elem.BoxExtent * Scale, ElemToWorld, OutProbes);
 			break;
 		case EPhysicsShapeElemType::Sphere:
-		{
-			const float Radius = Elem.Radius * Scale.GetMax() * 0.99f;
-			AddBoxSweeps(FVector(Radius), ElemToWorld, OutSweeps);
+			AddBoxProbes(FVector(Round * RoundToBox), ElemToWorld, OutProbes);
 			break;
-		}
 		case EPhysicsShapeElemType::Capsule:
-		{
-			const float Radius = Elem.Radius * Scale.GetMax();
-			AddBoxSweeps(FVector(Radius, Radius, FMath::Max(Elem.HalfHeight * Scale.GetMax(), Radius)), ElemToWorld, OutSweeps);
+			AddBoxProbes(FVector(Round * RoundToBox, Round * RoundToBox, FMath::Max(Elem.HalfHeight * Scale.GetMax(), Round) * RoundToBox),
+			             ElemToWorld, OutProbes);
 			break;
-		}
 		case EPhysicsShapeElemType::Convex:
 		{
 			FVector Min(BIG_NUMBER), Max(-BIG_NUMBER);
@@ -126,7 +144,7 @@ void AddShapeSweeps(const FPhysicsShape& Shape, const FTransform& ShapeToWorld, 
 			}
 			if (Elem.Points.Num() > 0)
 			{
-				AddBoxSweeps((Max - Min) * 0.5f, FTransform((Max + Min) * 0.5f) * ElemToWorld, OutSweeps);
+				AddBoxProbes((Max - Min) * 0.5f, FTransform((Max + Min) * 0.5f) * ElemToWorld, OutProbes);
 			}
 			break;
 		}
@@ -151,10 +169,10 @@ TArray<FVector> MakeAdjustments(const FVector& HalfSize)
 	}
 	return Result;
 }
-}
+} // namespace
 
 bool UWorld::LineTraceSingle(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
-	const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
+                             const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
 {
 	OutHit = FHitResult(1.0f);
 	OutHit.TraceStart = Start;
@@ -191,8 +209,8 @@ struct FEncroachTest
 bool MakeEncroachTest(const AActor* TestActor, FEncroachTest& OutTest)
 {
 	OutTest.Root = TestActor != nullptr ? Cast<UPrimitiveComponent>(TestActor->GetRootComponent()) : nullptr;
-	if (OutTest.Root == nullptr || !OutTest.Root->IsCollisionEnabled() || !OutTest.Root->GetPhysicsShape(OutTest.Shape)
-		|| OutTest.Shape.Kind != EPhysicsShapeKind::Elements)
+	if (OutTest.Root == nullptr || !OutTest.Root->IsCollisionEnabled() || !OutTest.Root->GetPhysicsShape(OutTest.Shape) ||
+	    OutTest.Shape.Kind != EPhysicsShapeKind::Elements)
 	{
 		return false;
 	}
@@ -203,8 +221,9 @@ bool MakeEncroachTest(const AActor* TestActor, FEncroachTest& OutTest)
 	FVector Max(0.0f);
 	for (const FPhysicsShapeElem& Elem : OutTest.Shape.Elems)
 	{
-		const FVector Reach = Elem.LocalTransform.GetTranslation().GetAbs()
-			+ (Elem.Type == EPhysicsShapeElemType::Box ? Elem.BoxExtent : FVector(FMath::Max(Elem.Radius, Elem.HalfHeight)));
+		const FVector Reach =
+		    Elem.LocalTransform.GetTranslation().GetAbs() +
+		    (Elem.Type == EPhysicsShapeElemType::Box ? Elem.BoxExtent : FVector(FMath::Max(Elem.Radius, Elem.HalfHeight)));
 		Max = Max.ComponentMax(Reach);
 	}
 	OutTest.HalfSize = Max * OutTest.Root->RelativeScale3D.GetAbs();
@@ -213,23 +232,24 @@ bool MakeEncroachTest(const AActor* TestActor, FEncroachTest& OutTest)
 
 bool EncroachesAt(const FPhysScene& Scene, const FEncroachTest& Test, const FVector& Location, const FRotator& Rotation)
 {
-	TArray<FEncroachSweep> Sweeps;
-	AddShapeSweeps(Test.Shape, FTransform(Rotation, Location, Test.Root->RelativeScale3D), Sweeps);
+	FEncroachProbes Probes;
+	AddShapeProbes(Test.Shape, FTransform(Rotation, Location, Test.Root->RelativeScale3D), Probes);
 	const ECollisionChannel ObjectType = Test.Root->GetCollisionObjectType();
-	for (const FEncroachSweep& Sweep : Sweeps)
+	for (const FEncroachProbes::FSegment& Segment : Probes.Segments)
 	{
 		FPhysicsHitResult Hit;
-		if (Scene.SweepSphereSingle(Hit, Sweep.Start, Sweep.End, Sweep.Radius, ObjectType, Test.QueryParams))
+		if (Scene.LineTraceSingle(Hit, Segment.Start, Segment.End, ObjectType, Test.QueryParams))
 		{
 			return true;
 		}
 	}
-	return false;
+	return Probes.Centres.ContainsByPredicate([&](const FVector& Centre)
+	                                          { return IsInsideSolid(Scene, Centre, ObjectType, Test.QueryParams); });
 }
-}
+} // namespace
 
 bool UWorld::EncroachingBlockingGeometry(const AActor* TestActor, const FVector& TestLocation, const FRotator& TestRotation,
-	FVector* ProposedAdjustment) const
+                                         FVector* ProposedAdjustment) const
 {
 	if (ProposedAdjustment != nullptr)
 	{

@@ -12,7 +12,7 @@ UPrimitiveComponent* ComponentOfBody(const FPhysScene& Scene, FPhysicsBodyHandle
 {
 	return static_cast<UPrimitiveComponent*>(Scene.GetBodyUserData(Body));
 }
-}
+} // namespace
 
 void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 {
@@ -151,12 +151,13 @@ void UWorld::CheckKillZ()
 		return;
 	}
 	const UDamageType* DamageType =
-		WorldSettings->KillZDamageType != nullptr ? GetDefault<UDamageType>(WorldSettings->KillZDamageType) : GetDefault<UDamageType>();
+	    WorldSettings->KillZDamageType != nullptr ? GetDefault<UDamageType>(WorldSettings->KillZDamageType) : GetDefault<UDamageType>();
 	const TArray<AActor*> Actors = PersistentLevel->Actors;
 	for (AActor* Actor : Actors)
 	{
 		const USceneComponent* Root = Actor != nullptr ? Actor->GetRootComponent() : nullptr;
-		if (Root != nullptr && !Actor->IsPendingKill() && Root->Mobility == EComponentMobility::Movable && Root->GetComponentLocation().Z < WorldSettings->KillZ)
+		if (Root != nullptr && !Actor->IsPendingKill() && Root->Mobility == EComponentMobility::Movable &&
+		    Root->GetComponentLocation().Z < WorldSettings->KillZ)
 		{
 			Actor->FellOutOfWorld(*DamageType);
 		}

@@ -27,7 +27,7 @@ void AActor::PostInitProperties()
 /* LIFECYCLE */
 
 void AActor::PostSpawnInitialize(const FVector& SpawnLocation, const FRotator& SpawnRotation, AActor* InOwner, APawn* InInstigator,
-	bool bRemoteOwned, bool bDeferConstruction)
+                                 bool bRemoteOwned, bool bDeferConstruction)
 {
 	if (bRemoteOwned)
 	{
@@ -85,17 +85,11 @@ void AActor::PostActorConstruction()
 	}
 }
 
-void AActor::PostActorCreated()
-{
-}
+void AActor::PostActorCreated() {}
 
-void AActor::OnConstruction(const FTransform&)
-{
-}
+void AActor::OnConstruction(const FTransform&) {}
 
-void AActor::PreInitializeComponents()
-{
-}
+void AActor::PreInitializeComponents() {}
 
 void AActor::PostInitializeComponents()
 {
@@ -158,7 +152,8 @@ void AActor::SetLifeSpan(float InLifespan)
 float AActor::GetLifeSpan() const
 {
 	const UWorld* World = GetWorld();
-	const float Remaining = World != nullptr ? World->GetTimerManager().GetTimerRemaining(const_cast<AActor*>(this), &AActor::LifeSpanExpired) : -1.0f;
+	const float Remaining =
+	    World != nullptr ? World->GetTimerManager().GetTimerRemaining(const_cast<AActor*>(this), &AActor::LifeSpanExpired) : -1.0f;
 	return Remaining < 0.0f ? 0.0f : Remaining;
 }
 
@@ -199,7 +194,7 @@ void AActor::TickActor(float DeltaTime, ELevelTick, FActorTickFunction&)
 	if (bAutoDestroyWhenFinished && !IsPendingKill())
 	{
 		const bool bComponentsFinished = !OwnedComponents.ContainsByPredicate(
-			[](const UActorComponent* Component) { return Component != nullptr && !Component->IsReadyForOwnerToAutoDestroy(); });
+		    [](const UActorComponent* Component) { return Component != nullptr && !Component->IsReadyForOwnerToAutoDestroy(); });
 		if (bComponentsFinished)
 		{
 			Destroy();
@@ -551,7 +546,8 @@ void AActor::SetOwner(AActor* NewOwner)
 	{
 		if (Test == this)
 		{
-			UE_LOG(LogActor, Warning, TEXT("%s cannot be owned by %s: that would make an ownership loop"), *GetName(), *NewOwner->GetName());
+			UE_LOG(LogActor, Warning, TEXT("%s cannot be owned by %s: that would make an ownership loop"), *GetName(),
+			       *NewOwner->GetName());
 			return;
 		}
 	}
@@ -589,9 +585,7 @@ void AActor::GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimePr
 	DOREPLIFETIME(AActor, Instigator);
 }
 
-void AActor::TornOff()
-{
-}
+void AActor::TornOff() {}
 
 int32 AActor::GetFunctionCallspace(UFunction* Function, void* Parameters, FFrame* Stack)
 {

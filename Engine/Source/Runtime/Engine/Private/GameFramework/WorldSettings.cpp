@@ -10,7 +10,7 @@ namespace
 {
 // Far below anything a map places.
 constexpr float DefaultKillZ = -262143.0f;
-}
+} // namespace
 
 AWorldSettings::AWorldSettings(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
 {

@@ -1,5 +1,3 @@
 #include "Kismet/BlueprintFunctionLibrary.h"
 
-UBlueprintFunctionLibrary::UBlueprintFunctionLibrary(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
-{
-}
+UBlueprintFunctionLibrary::UBlueprintFunctionLibrary(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}

@@ -12,14 +12,12 @@ UWorld* WorldOf(const UObject* WorldContextObject)
 {
 	return GEngine != nullptr ? GEngine->GetWorldFromContextObject(WorldContextObject) : nullptr;
 }
-}
+} // namespace
 
-UGameplayStatics::UGameplayStatics(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
-{
-}
+UGameplayStatics::UGameplayStatics(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}
 
 AActor* UGameplayStatics::BeginDeferredActorSpawnFromClass(UObject* WorldContextObject, TSubclassOf<AActor> ActorClass,
-	const FTransform& SpawnTransform, bool bNoCollisionFail, AActor* Owner)
+                                                           const FTransform& SpawnTransform, bool bNoCollisionFail, AActor* Owner)
 {
 	UWorld* World = WorldOf(WorldContextObject);
 	if (World == nullptr)

@@ -137,16 +137,17 @@ public:
 		}
 	}
 
-	void Finish(int32 LastLine)
+	void Finish()
 	{
 		while (Open.Num() > 0)
 		{
-			Bad(LastLine, FString::Printf(TEXT("Begin %s (line %d) has no End; it ends with the file"), BlockKeyword(Open.Last().Kind), Open.Last().Line));
+			Bad(Open.Last().Line,
+			    FString::Printf(TEXT("Begin %s has no End; the block ends with the file"), BlockKeyword(Open.Last().Kind)));
 			Open.Pop();
 		}
 		if (SkipDepth > 0)
 		{
-			Bad(LastLine, TEXT("a skipped block has no End; it ends with the file"));
+			Bad(SkipLine, TEXT("the skipped block has no End; it ends with the file"));
 		}
 	}
 
@@ -159,9 +160,11 @@ private:
 
 	void Bad(int32 Line, const FString& What)
 	{
-		UE_LOG(LogLoad, Warning, TEXT("%s:%d: %s; line skipped"), *FileName, Line, *What);
+		UE_LOG(LogLoad, Warning, TEXT("%s:%d: %s"), *FileName, Line, *What);
 		++Map.NumBadLines;
 	}
+
+	void BadLine(int32 Line, const FString& What) { Bad(Line, What + TEXT("; line skipped")); }
 
 	EBlockKind CurrentKind() const { return Open.Num() == 0 ? EBlockKind::None : Open.Last().Kind; }
 
@@ -180,7 +183,8 @@ private:
 		}
 		else if (Kind == EBlockKind::Component ? Parent != EBlockKind::Actor : Parent != EBlockKind::None)
 		{
-			Error = Kind == EBlockKind::Component ? TEXT("a component block belongs inside an actor block") : TEXT("blocks do not nest here");
+			Error =
+			    Kind == EBlockKind::Component ? TEXT("a component block belongs inside an actor block") : TEXT("blocks do not nest here");
 		}
 		else if (Kind != EBlockKind::Actor && Name.IsEmpty())
 		{
@@ -196,8 +200,9 @@ private:
 		}
 		if (!Error.IsEmpty())
 		{
-			Bad(Line, Error + TEXT(" (the block is skipped up to its End)"));
+			Bad(Line, Error + TEXT("; the block is skipped up to its End"));
 			SkipDepth = 1;
+			SkipLine = Line;
 			return;
 		}
 
@@ -228,8 +233,8 @@ private:
 		const EBlockKind Kind = Words.Num() == 2 ? BlockKindOf(Words[1]) : EBlockKind::None;
 		if (Kind == EBlockKind::None || Kind != CurrentKind())
 		{
-			Bad(Line, CurrentKind() == EBlockKind::None ? FString(TEXT("End without Begin"))
-														: FString::Printf(TEXT("expected End %s"), BlockKeyword(CurrentKind())));
+			BadLine(Line, CurrentKind() == EBlockKind::None ? FString(TEXT("End without Begin"))
+			                                                : FString::Printf(TEXT("expected End %s"), BlockKeyword(CurrentKind())));
 			return;
 		}
 		Open.Pop();
@@ -240,7 +245,7 @@ private:
 		FString Key, Value;
 		if (!SplitProperty(Text, Key, Value))
 		{
-			Bad(Line, FString::Printf(TEXT("'%s' is not Key=Value"), *Text));
+			BadLine(Line, FString::Printf(TEXT("'%s' is not Key=Value"), *Text));
 			return;
 		}
 		const FMapProperty Property{Key, Value, Line};
@@ -275,14 +280,14 @@ private:
 		{
 			if (!ParseMapVector(Property.Value, Actor.Location))
 			{
-				Bad(Property.Line, FString::Printf(TEXT("'%s' is not a location (X=...,Y=...,Z=...)"), *Property.Value));
+				BadLine(Property.Line, FString::Printf(TEXT("'%s' is not a location (X=...,Y=...,Z=...)"), *Property.Value));
 			}
 		}
 		else if (Property.Key.Equals(TEXT("Rotation"), ESearchCase::IgnoreCase))
 		{
 			if (!ParseMapRotator(Property.Value, Actor.Rotation))
 			{
-				Bad(Property.Line, FString::Printf(TEXT("'%s' is not a rotation (Pitch=...,Yaw=...,Roll=...)"), *Property.Value));
+				BadLine(Property.Line, FString::Printf(TEXT("'%s' is not a rotation (Pitch=...,Yaw=...,Roll=...)"), *Property.Value));
 			}
 		}
 		else
@@ -296,6 +301,7 @@ private:
 	TArray<FOpenBlock> Open;
 	// Lines of a skipped block are passed over up to its End; nested blocks inside it count.
 	int32 SkipDepth = 0;
+	int32 SkipLine = 0;
 };
 
 bool ParseNumber(const FString& Text, float& OutValue)
@@ -350,7 +356,7 @@ bool ParseFields(const FString& Text, std::initializer_list<const TCHAR*> FieldN
 	}
 	return true;
 }
-}
+} // namespace
 
 FString MapPathToFilename(const FString& MapPath)
 {
@@ -374,7 +380,7 @@ void ParseMapText(const FString& Text, const FString& FileName, FMapDescription&
 	{
 		Parser.ParseLine(Lines[Index], Index + 1);
 	}
-	Parser.Finish(Lines.Num());
+	Parser.Finish();
 }
 
 bool ParseMapFile(const FString& FileName, FMapDescription& OutMap)

@@ -30,14 +30,15 @@ public:
 			UProperty* Property = FindField<UProperty>(Object->GetClass(), FName(*MapProperty.Key));
 			if (Property == nullptr)
 			{
-				Bad(MapProperty.Line, FString::Printf(TEXT("%s has no property '%s'; line skipped"), *Object->GetClass()->GetName(), *MapProperty.Key));
+				Bad(MapProperty.Line,
+				    FString::Printf(TEXT("%s has no property '%s'; line skipped"), *Object->GetClass()->GetName(), *MapProperty.Key));
 				continue;
 			}
 			const TCHAR* End = Property->ImportText(*MapProperty.Value, Property->ContainerPtrToValuePtr<void>(Object), PPF_None, Object);
 			if (End == nullptr)
 			{
 				Bad(MapProperty.Line, FString::Printf(TEXT("'%s' is not a value of %s.%s; line skipped"), *MapProperty.Value,
-					*Object->GetClass()->GetName(), *MapProperty.Key));
+				                                      *Object->GetClass()->GetName(), *MapProperty.Key));
 				continue;
 			}
 			if (!FString(End).TrimStartAndEnd().IsEmpty())
@@ -53,10 +54,11 @@ public:
 		for (const FMapObjectBlock& Block : Map.Objects)
 		{
 			UClass* Class = FindClassByPath(Block.ClassPath, UObject::StaticClass());
-			if (Class == nullptr || Class->HasAnyClassFlags(CLASS_Abstract) || Class->IsChildOf(AActor::StaticClass())
-				|| Class->IsChildOf(UActorComponent::StaticClass()))
+			if (Class == nullptr || Class->HasAnyClassFlags(CLASS_Abstract) || Class->IsChildOf(AActor::StaticClass()) ||
+			    Class->IsChildOf(UActorComponent::StaticClass()))
 			{
-				Bad(Block.Line, FString::Printf(TEXT("'%s' is not a class of free objects; object %s skipped"), *Block.ClassPath, *Block.Name));
+				Bad(Block.Line,
+				    FString::Printf(TEXT("'%s' is not a class of free objects; object %s skipped"), *Block.ClassPath, *Block.Name));
 				continue;
 			}
 			if (StaticFindObjectFast(nullptr, Package, FName(*Block.Name)) != nullptr)
@@ -80,7 +82,8 @@ public:
 		UClass* GameModeClass = FindClassByPath(Map.GameModeClassPath, AGameMode::StaticClass());
 		if (GameModeClass == nullptr || GameModeClass->HasAnyClassFlags(CLASS_Abstract))
 		{
-			Bad(Map.GameModeLine, FString::Printf(TEXT("'%s' is not a game mode class; the default game mode is used"), *Map.GameModeClassPath));
+			Bad(Map.GameModeLine,
+			    FString::Printf(TEXT("'%s' is not a game mode class; the default game mode is used"), *Map.GameModeClassPath));
 			return;
 		}
 		WorldSettings->DefaultGameMode = GameModeClass;
@@ -94,7 +97,7 @@ public:
 			if (Class == nullptr || Class->HasAnyClassFlags(CLASS_Abstract | CLASS_NotPlaceable))
 			{
 				Bad(Block.Line, FString::Printf(TEXT("'%s' is not a placeable actor class; actor %s skipped"), *Block.ClassPath,
-					Block.Name.IsEmpty() ? TEXT("(unnamed)") : *Block.Name));
+				                                Block.Name.IsEmpty() ? TEXT("(unnamed)") : *Block.Name));
 				continue;
 			}
 			FActorSpawnParameters SpawnParameters;
@@ -113,7 +116,8 @@ public:
 				UActorComponent* Component = FindComponent(Actor, ComponentBlock.Name);
 				if (Component == nullptr)
 				{
-					Bad(ComponentBlock.Line, FString::Printf(TEXT("%s has no component %s; block skipped"), *Actor->GetName(), *ComponentBlock.Name));
+					Bad(ComponentBlock.Line,
+					    FString::Printf(TEXT("%s has no component %s; block skipped"), *Actor->GetName(), *ComponentBlock.Name));
 					continue;
 				}
 				ImportProperties(Component, ComponentBlock.Properties);
@@ -131,14 +135,15 @@ private:
 	{
 		TArray<UActorComponent*> Components;
 		Actor->GetComponents(Components);
-		UActorComponent* const* Found = Components.FindByPredicate([&Name](const UActorComponent* Component) { return Component->GetName() == Name; });
+		UActorComponent* const* Found =
+		    Components.FindByPredicate([&Name](const UActorComponent* Component) { return Component->GetName() == Name; });
 		return Found != nullptr ? *Found : nullptr;
 	}
 
 	const FMapDescription& Map;
 	FMapContents& Contents;
 };
-}
+} // namespace
 
 FMapContents SpawnMapContents(UWorld* World, const FMapDescription& Map)
 {

@@ -2,8 +2,8 @@
 
 #include "CollisionProfiles.h"
 #include "EngineLogs.h"
-#include "PhysScene.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
+#include "PhysScene.h"
 
 namespace
 {
@@ -61,21 +61,12 @@ float ShapeVolume(const FPhysicsShape& Shape)
 	}
 	return Volume;
 }
-}
+} // namespace
 
 FBodyInstance::FBodyInstance()
-	: CollisionProfileName(TEXT("BlockAllDynamic"))
-	, bSimulatePhysics(false)
-	, bOverrideMass(false)
-	, MassInKg(100.0f)
-	, LinearDamping(0.01f)
-	, AngularDamping(0.0f)
-	, PhysMaterialOverride(nullptr)
-	, bNotifyRigidBodyCollision(false)
-	, CollisionEnabled(ECollisionEnabled::QueryAndPhysics)
-	, ObjectType(ECC_WorldDynamic)
-	, CollisionResponses(ECR_Block)
-	, Scene(nullptr)
+    : CollisionProfileName(TEXT("BlockAllDynamic")), bSimulatePhysics(false), bOverrideMass(false), MassInKg(100.0f), LinearDamping(0.01f),
+      AngularDamping(0.0f), PhysMaterialOverride(nullptr), bNotifyRigidBodyCollision(false),
+      CollisionEnabled(ECollisionEnabled::QueryAndPhysics), ObjectType(ECC_WorldDynamic), CollisionResponses(ECR_Block), Scene(nullptr)
 {
 }
 
@@ -84,7 +75,8 @@ bool FBodyInstance::SetCollisionProfileName(FName InCollisionProfileName)
 	const FCollisionProfile* Profile = FindCollisionProfile(InCollisionProfileName);
 	if (Profile == nullptr)
 	{
-		UE_LOG(LogCollision, Warning, TEXT("Unknown collision profile '%s'; the collision settings are unchanged"), *InCollisionProfileName.ToString());
+		UE_LOG(LogCollision, Warning, TEXT("Unknown collision profile '%s'; the collision settings are unchanged"),
+		       *InCollisionProfileName.ToString());
 		return false;
 	}
 	CollisionProfileName = Profile->Name;
@@ -142,7 +134,7 @@ void FBodyInstance::UpdateBodyCollision()
 }
 
 bool FBodyInstance::InitBody(FPhysScene* InScene, const FPhysicsShape& Shape, const FTransform& Transform, void* UserData, bool bCanMove,
-	ECollisionEnabled::Type EffectiveCollision, bool bGenerateOverlapEvents)
+                             ECollisionEnabled::Type EffectiveCollision, bool bGenerateOverlapEvents)
 {
 	TermBody();
 	if (InScene == nullptr || EffectiveCollision == ECollisionEnabled::NoCollision)
@@ -161,7 +153,8 @@ bool FBodyInstance::InitBody(FPhysScene* InScene, const FPhysicsShape& Shape, co
 	Desc.Type = bDynamic ? EPhysicsBodyType::Dynamic : (bCanMove ? EPhysicsBodyType::Kinematic : EPhysicsBodyType::Static);
 	if (bDynamic)
 	{
-		Desc.Mass = bOverrideMass ? FMath::Max(MassInKg, MinimumMassKg) : FMath::Max(ShapeVolume(Desc.Shape) * DensityKgPerCubicCm, MinimumMassKg);
+		Desc.Mass =
+		    bOverrideMass ? FMath::Max(MassInKg, MinimumMassKg) : FMath::Max(ShapeVolume(Desc.Shape) * DensityKgPerCubicCm, MinimumMassKg);
 	}
 	Desc.LinearDamping = LinearDamping;
 	Desc.AngularDamping = AngularDamping;

@@ -4,7 +4,8 @@ const FName CustomCollisionProfileName(TEXT("Custom"));
 
 namespace
 {
-FCollisionProfile MakeProfile(const TCHAR* Name, ECollisionEnabled::Type Enabled, ECollisionChannel ObjectType, ECollisionResponse AllChannels)
+FCollisionProfile MakeProfile(const TCHAR* Name, ECollisionEnabled::Type Enabled, ECollisionChannel ObjectType,
+                              ECollisionResponse AllChannels)
 {
 	return FCollisionProfile{FName(Name), Enabled, ObjectType, FCollisionResponseContainer(AllChannels)};
 }
@@ -29,7 +30,7 @@ TArray<FCollisionProfile> MakeProfiles()
 	Profiles.Add(Trigger);
 	return Profiles;
 }
-}
+} // namespace
 
 const FCollisionProfile* FindCollisionProfile(FName ProfileName)
 {

@@ -2,8 +2,8 @@
 
 // The engine's named collision profiles.
 
-#include "CoreMinimal.h"
 #include "CollisionTypes.h"
+#include "CoreMinimal.h"
 
 struct FCollisionProfile
 {

@@ -11,6 +11,7 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineBaseTypes.h"
 #include "UObject/Object.h"
+
 #include "ActorComponent.generated.h"
 
 class AActor;
@@ -26,7 +27,7 @@ class ENGINE_API UActorComponent : public UObject
 	FActorComponentTickFunction PrimaryComponentTick;
 
 	// Activate when registered.
-	UPROPERTY(EditAnywhere, Category=Activation)
+	UPROPERTY(EditAnywhere, Category = Activation)
 	uint32 bAutoActivate : 1;
 
 	// Registered with its owner's components (RegisterAllComponents); components made at run time usually

@@ -2,8 +2,9 @@
 
 // An axis-aligned (in the component's frame) box shape.
 
-#include "CoreMinimal.h"
 #include "Components/ShapeComponent.h"
+#include "CoreMinimal.h"
+
 #include "BoxComponent.generated.h"
 
 UCLASS()
@@ -13,7 +14,7 @@ class ENGINE_API UBoxComponent : public UShapeComponent
 
 	// Half the box's size along each axis, before the component's scale (cm). Set it directly before
 	// registration, through SetBoxExtent afterwards.
-	UPROPERTY(EditAnywhere, Category=Shape)
+	UPROPERTY(EditAnywhere, Category = Shape)
 	FVector BoxExtent;
 
 	// Changes the extent and rebuilds a live body; overlaps follow from the next physics step.

@@ -7,8 +7,9 @@
 // and Y..Y+1; its material is PhysicalMaterials[CellMaterials[Y * (NumX - 1) + X]]. Without CellMaterials every cell
 // has the body's material. Scale is ignored. Blocks everything ("BlockAll") unless given another profile.
 
-#include "CoreMinimal.h"
 #include "Components/PrimitiveComponent.h"
+#include "CoreMinimal.h"
+
 #include "HeightfieldComponent.generated.h"
 
 class UPhysicalMaterial;
@@ -19,25 +20,25 @@ class ENGINE_API UHeightfieldComponent : public UPrimitiveComponent
 	GENERATED_UCLASS_BODY()
 
 	// Vertices along X and Y, at least 2 each.
-	UPROPERTY(EditAnywhere, Category=Heightfield)
+	UPROPERTY(EditAnywhere, Category = Heightfield)
 	int32 NumX;
 
-	UPROPERTY(EditAnywhere, Category=Heightfield)
+	UPROPERTY(EditAnywhere, Category = Heightfield)
 	int32 NumY;
 
 	// Distance between neighbouring vertices (cm).
-	UPROPERTY(EditAnywhere, Category=Heightfield)
+	UPROPERTY(EditAnywhere, Category = Heightfield)
 	float CellSize;
 
 	// NumX * NumY heights (cm), row by row, X fastest.
-	UPROPERTY(EditAnywhere, Category=Heightfield)
+	UPROPERTY(EditAnywhere, Category = Heightfield)
 	TArray<float> Heights;
 
 	// (NumX - 1) * (NumY - 1) indices into PhysicalMaterials, row by row; or empty.
-	UPROPERTY(EditAnywhere, Category=Heightfield)
+	UPROPERTY(EditAnywhere, Category = Heightfield)
 	TArray<uint8> CellMaterials;
 
-	UPROPERTY(EditAnywhere, Category=Heightfield)
+	UPROPERTY(EditAnywhere, Category = Heightfield)
 	TArray<UPhysicalMaterial*> PhysicalMaterials;
 
 	// A heightfield whose sizes disagree gets no body; registration logs why. An empty one (no vertices, no

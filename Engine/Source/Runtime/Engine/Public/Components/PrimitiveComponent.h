@@ -14,24 +14,25 @@
 // Hits: blocking contacts of a simulating body are reported when either component has bNotifyRigidBodyCollision;
 // each side that asked gets ReceiveHit on its actor and OnComponentHit, with the normal pointing towards itself.
 
-#include "CoreMinimal.h"
 #include "Components/SceneComponent.h"
+#include "CoreMinimal.h"
 #include "Engine/HitResult.h"
 #include "PhysicsEngine/BodyInstance.h"
 #include "UObject/ScriptDelegates.h"
 #include "UObject/WeakObjectPtr.h"
+
 #include "PrimitiveComponent.generated.h"
 
 class AActor;
 class UPhysicalMaterial;
 class UPrimitiveComponent;
 
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FComponentHitSignature, AActor*, OtherActor, UPrimitiveComponent*, OtherComp,
-	FVector, NormalImpulse, const FHitResult&, Hit);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(FComponentBeginOverlapSignature, AActor*, OtherActor, UPrimitiveComponent*, OtherComp,
-	int32, OtherBodyIndex, bool, bFromSweep, const FHitResult&, SweepResult);
-DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FComponentEndOverlapSignature, AActor*, OtherActor, UPrimitiveComponent*, OtherComp,
-	int32, OtherBodyIndex);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FourParams(FComponentHitSignature, AActor*, OtherActor, UPrimitiveComponent*, OtherComp, FVector,
+                                              NormalImpulse, const FHitResult&, Hit);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_FiveParams(FComponentBeginOverlapSignature, AActor*, OtherActor, UPrimitiveComponent*, OtherComp, int32,
+                                              OtherBodyIndex, bool, bFromSweep, const FHitResult&, SweepResult);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_ThreeParams(FComponentEndOverlapSignature, AActor*, OtherActor, UPrimitiveComponent*, OtherComp, int32,
+                                               OtherBodyIndex);
 
 UCLASS(abstract)
 class ENGINE_API UPrimitiveComponent : public USceneComponent
@@ -39,20 +40,20 @@ class ENGINE_API UPrimitiveComponent : public USceneComponent
 	GENERATED_UCLASS_BODY()
 
 	// Collision profile, object type, responses, simulation and mass.
-	UPROPERTY(EditAnywhere, Category=Collision)
+	UPROPERTY(EditAnywhere, Category = Collision)
 	FBodyInstance BodyInstance;
 
 	// Takes part in overlap events (both sides of a pair must).
-	UPROPERTY(EditAnywhere, Category=Collision)
+	UPROPERTY(EditAnywhere, Category = Collision)
 	uint32 bGenerateOverlapEvents : 1;
 
-	UPROPERTY(BlueprintAssignable, Category=Collision)
+	UPROPERTY(BlueprintAssignable, Category = Collision)
 	FComponentHitSignature OnComponentHit;
 
-	UPROPERTY(BlueprintAssignable, Category=Collision)
+	UPROPERTY(BlueprintAssignable, Category = Collision)
 	FComponentBeginOverlapSignature OnComponentBeginOverlap;
 
-	UPROPERTY(BlueprintAssignable, Category=Collision)
+	UPROPERTY(BlueprintAssignable, Category = Collision)
 	FComponentEndOverlapSignature OnComponentEndOverlap;
 
 	/* COLLISION SETTINGS */

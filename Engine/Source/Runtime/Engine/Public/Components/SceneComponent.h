@@ -11,9 +11,10 @@
 // AttachSocketName); the latter takes effect when the component is registered.
 // Units: centimetres, degrees.
 
-#include "CoreMinimal.h"
 #include "Components/ActorComponent.h"
+#include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
+
 #include "SceneComponent.generated.h"
 
 UCLASS()
@@ -21,13 +22,13 @@ class ENGINE_API USceneComponent : public UActorComponent
 {
 	GENERATED_UCLASS_BODY()
 
-	UPROPERTY(EditAnywhere, Category=Transform)
+	UPROPERTY(EditAnywhere, Category = Transform)
 	FVector RelativeLocation;
 
-	UPROPERTY(EditAnywhere, Category=Transform)
+	UPROPERTY(EditAnywhere, Category = Transform)
 	FRotator RelativeRotation;
 
-	UPROPERTY(EditAnywhere, Category=Transform)
+	UPROPERTY(EditAnywhere, Category = Transform)
 	FVector RelativeScale3D;
 
 	// The parent this component is attached to; null for a root.
@@ -39,7 +40,7 @@ class ENGINE_API USceneComponent : public UActorComponent
 	FName AttachSocketName;
 
 	// Movable unless the component is world geometry.
-	UPROPERTY(EditAnywhere, Category=Mobility)
+	UPROPERTY(EditAnywhere, Category = Mobility)
 	TEnumAsByte<EComponentMobility::Type> Mobility;
 
 	// Components attached to this one, in the order they were attached.
@@ -53,7 +54,8 @@ class ENGINE_API USceneComponent : public UActorComponent
 
 	// Attaches to Parent at InSocketName; AttachType says what is kept. Attaching to itself, to one of its own
 	// descendants, or to null is refused. Detaches from a previous parent first.
-	void AttachTo(USceneComponent* Parent, FName InSocketName = NAME_None, EAttachLocation::Type AttachType = EAttachLocation::KeepRelativeOffset);
+	void AttachTo(USceneComponent* Parent, FName InSocketName = NAME_None,
+	              EAttachLocation::Type AttachType = EAttachLocation::KeepRelativeOffset);
 	// With bMaintainWorldPosition the component stays where it is in the world; otherwise its relative transform
 	// becomes its world transform.
 	void DetachFromParent(bool bMaintainWorldPosition = false);

@@ -3,8 +3,9 @@
 // A primitive whose collision is a simple shape (box, ...), typically a trigger volume. Shapes start with the
 // "OverlapAllDynamic" profile: query only, world-dynamic object type, overlapping every channel.
 
-#include "CoreMinimal.h"
 #include "Components/PrimitiveComponent.h"
+#include "CoreMinimal.h"
+
 #include "ShapeComponent.generated.h"
 
 UCLASS(abstract)

@@ -2,8 +2,8 @@
 
 // Parameters of world traces: what a trace ignores and how it responds to each object type.
 
-#include "CoreMinimal.h"
 #include "CollisionTypes.h"
+#include "CoreMinimal.h"
 
 class AActor;
 

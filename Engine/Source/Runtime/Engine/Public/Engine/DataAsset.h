@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/Object.h"
+
 #include "DataAsset.generated.h"
 
 UCLASS(abstract)

@@ -14,6 +14,7 @@
 #include "Misc/OutputDevice.h"
 #include "UObject/Object.h"
 #include "UObject/WeakObjectPtr.h"
+
 #include "Engine.generated.h"
 
 class APlayerController;
@@ -23,7 +24,7 @@ class ULocalPlayer;
 class UPhysicalMaterial;
 class UWorld;
 
-UCLASS(abstract, config=Engine, transient)
+UCLASS(abstract, config = Engine, transient)
 class ENGINE_API UEngine : public UObject
 {
 	GENERATED_UCLASS_BODY()

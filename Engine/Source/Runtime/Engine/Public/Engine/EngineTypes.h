@@ -3,10 +3,11 @@
 // Types the world, actors and components share: network roles, attachment rules, transform spaces, physical
 // surfaces, and (from the physics service) collision channels, responses and enabled modes.
 
-#include "CoreMinimal.h"
 #include "CollisionTypes.h"
+#include "CoreMinimal.h"
 #include "Templates/EnumAsByte.h"
 #include "UObject/ObjectBase.h"
+
 #include "EngineTypes.generated.h"
 
 // What this machine may do with an actor. Role is the local machine's view, RemoteRole the other side's.
@@ -45,25 +46,25 @@ enum EPhysicalSurface
 UENUM()
 namespace EComponentMobility
 {
-	enum Type
-	{
-		Static,
-		Movable,
-	};
+enum Type
+{
+	Static,
+	Movable,
+};
 }
 
 // Where a component ends up when it is attached.
 namespace EAttachLocation
 {
-	enum Type
-	{
-		// Its relative transform is kept: it moves with the parent to the same offset it had from its old parent.
-		KeepRelativeOffset,
-		// Its world transform is kept: the relative transform is recomputed under the new parent.
-		KeepWorldPosition,
-		// It moves onto the parent's socket: the relative transform becomes the identity.
-		SnapToTarget,
-	};
+enum Type
+{
+	// Its relative transform is kept: it moves with the parent to the same offset it had from its old parent.
+	KeepRelativeOffset,
+	// Its world transform is kept: the relative transform is recomputed under the new parent.
+	KeepWorldPosition,
+	// It moves onto the parent's socket: the relative transform becomes the identity.
+	SnapToTarget,
+};
 }
 
 // The space a socket transform is expressed in.

@@ -9,9 +9,10 @@
 
 #include "CoreMinimal.h"
 #include "Engine/Engine.h"
+
 #include "GameEngine.generated.h"
 
-UCLASS(config=Engine, transient)
+UCLASS(config = Engine, transient)
 class ENGINE_API UGameEngine : public UEngine
 {
 	GENERATED_UCLASS_BODY()

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
+
 #include "HeightfieldActor.generated.h"
 
 class UHeightfieldComponent;
@@ -14,6 +15,6 @@ class ENGINE_API AHeightfieldActor : public AActor
 	GENERATED_UCLASS_BODY()
 
 	// The root, named "HeightfieldComponent0".
-	UPROPERTY(VisibleAnywhere, Category=Heightfield)
+	UPROPERTY(VisibleAnywhere, Category = Heightfield)
 	UHeightfieldComponent* HeightfieldComponent;
 };

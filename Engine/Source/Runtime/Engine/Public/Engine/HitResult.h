@@ -5,6 +5,7 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineTypes.h"
 #include "UObject/WeakObjectPtr.h"
+
 #include "HitResult.generated.h"
 
 class AActor;

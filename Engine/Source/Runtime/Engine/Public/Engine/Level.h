@@ -8,6 +8,7 @@
 #include "CoreMinimal.h"
 #include "Engine/EngineBaseTypes.h"
 #include "UObject/Object.h"
+
 #include "Level.generated.h"
 
 class AActor;

@@ -4,6 +4,7 @@
 
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
+
 #include "StaticMeshActor.generated.h"
 
 class UStaticMeshComponent;
@@ -14,6 +15,6 @@ class ENGINE_API AStaticMeshActor : public AActor
 	GENERATED_UCLASS_BODY()
 
 	// The root, named "StaticMeshComponent0".
-	UPROPERTY(VisibleAnywhere, Category=StaticMeshActor)
+	UPROPERTY(VisibleAnywhere, Category = StaticMeshActor)
 	UStaticMeshComponent* StaticMeshComponent;
 };

@@ -10,8 +10,8 @@
 // Game thread only. Units: seconds, centimetres, degrees. Actors are destroyed at once (DestroyActor) but their
 // memory stays until the next garbage collection; weak pointers to them read null from the destruction on.
 
-#include "CoreMinimal.h"
 #include "CollisionTypes.h"
+#include "CoreMinimal.h"
 #include "Engine/CollisionQueryParams.h"
 #include "Engine/EngineBaseTypes.h"
 #include "Engine/EngineTypes.h"
@@ -20,6 +20,7 @@
 #include "TimerManager.h"
 #include "UObject/Object.h"
 #include "UObject/WeakObjectPtr.h"
+
 #include "World.generated.h"
 
 class AActor;
@@ -145,7 +146,7 @@ class ENGINE_API UWorld : public UObject
 	// when null). Returns null, with a log line, when the class cannot be spawned, the name is taken, the world is
 	// tearing down, or the actor would encroach on blocking geometry (unless bNoCollisionFail).
 	AActor* SpawnActor(UClass* Class, const FVector* Location = nullptr, const FRotator* Rotation = nullptr,
-		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
+	                   const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters());
 
 	template <class T>
 	T* SpawnActor(const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
@@ -164,14 +165,14 @@ class ENGINE_API UWorld : public UObject
 	}
 	template <class T>
 	T* SpawnActor(UClass* Class, const FVector& Location, const FRotator& Rotation,
-		const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
+	              const FActorSpawnParameters& SpawnParameters = FActorSpawnParameters())
 	{
 		return Cast<T>(SpawnActor(Class, &Location, &Rotation, SpawnParameters));
 	}
 	// Spawns with deferred construction; finish with UGameplayStatics::FinishSpawningActor.
 	template <class T>
 	T* SpawnActorDeferred(UClass* Class, const FVector& Location, const FRotator& Rotation, AActor* Owner = nullptr,
-		APawn* Instigator = nullptr, bool bNoCollisionFail = false)
+	                      APawn* Instigator = nullptr, bool bNoCollisionFail = false)
 	{
 		FActorSpawnParameters SpawnParameters;
 		SpawnParameters.Owner = Owner;
@@ -255,12 +256,13 @@ class ENGINE_API UWorld : public UObject
 	// is on, it blocks TraceChannel, the trace blocks its object type (ResponseParam) and its actor is not ignored.
 	// Returns whether it hit; OutHit is filled either way.
 	bool LineTraceSingle(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
-		const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
+	                     const FCollisionQueryParams& Params,
+	                     const FCollisionResponseParams& ResponseParam = FCollisionResponseParams::DefaultResponseParam) const;
 	// Whether the actor's root primitive, placed at TestLocation and TestRotation, would be inside geometry that
 	// blocks it (its own components excluded). An actor without a colliding root primitive never encroaches.
 	// With ProposedAdjustment, also finds a small move that frees it (zero when none was found).
 	bool EncroachingBlockingGeometry(const AActor* TestActor, const FVector& TestLocation, const FRotator& TestRotation,
-		FVector* ProposedAdjustment = nullptr) const;
+	                                 FVector* ProposedAdjustment = nullptr) const;
 	// Adjusts PlaceLocation a little when the actor would encroach there; false when no free place was found near.
 	bool FindTeleportSpot(const AActor* TestActor, FVector& PlaceLocation, const FRotator& PlaceRotation) const;
 

@@ -18,6 +18,7 @@
 #include "Templates/Casts.h"
 #include "UObject/CoreNet.h"
 #include "UObject/Object.h"
+
 #include "Actor.generated.h"
 
 class AController;
@@ -42,26 +43,26 @@ class ENGINE_API AActor : public UObject
 	/* LIFECYCLE */
 
 	// The life span given at BeginPlay (seconds); 0 lives until destroyed.
-	UPROPERTY(EditAnywhere, Category=Actor)
+	UPROPERTY(EditAnywhere, Category = Actor)
 	float InitialLifeSpan;
 
 	// Destroy the actor once none of its components has work left (IsReadyForOwnerToAutoDestroy), checked each tick.
-	UPROPERTY(EditAnywhere, Category=Actor)
+	UPROPERTY(EditAnywhere, Category = Actor)
 	uint32 bAutoDestroyWhenFinished : 1;
 
 	// Hidden actors are not drawn; they still tick and collide.
-	UPROPERTY(EditAnywhere, Replicated, Category=Rendering)
+	UPROPERTY(EditAnywhere, Replicated, Category = Rendering)
 	uint32 bHidden : 1;
 
 	// Labels for the game's own use.
-	UPROPERTY(EditAnywhere, Category=Actor)
+	UPROPERTY(EditAnywhere, Category = Actor)
 	TArray<FName> Tags;
 
 	virtual void PostInitProperties() override;
 
 	// Called by UWorld::SpawnActor right after construction.
 	void PostSpawnInitialize(const FVector& SpawnLocation, const FRotator& SpawnRotation, AActor* InOwner, APawn* InInstigator,
-		bool bRemoteOwned, bool bDeferConstruction);
+	                         bool bRemoteOwned, bool bDeferConstruction);
 	// Completes a deferred spawn at Transform (location, rotation, scale of the root). Does nothing the second time.
 	void FinishSpawning(const FTransform& Transform);
 	// After the actor is in the level with its components registered, before construction.
@@ -72,14 +73,14 @@ class ENGINE_API AActor : public UObject
 	virtual void PostInitializeComponents();
 	// Play begins for this actor: life span, tick functions; then the script event.
 	virtual void BeginPlay();
-	UFUNCTION(BlueprintImplementableEvent, Category=Game)
+	UFUNCTION(BlueprintImplementableEvent, Category = Game)
 	void ReceiveBeginPlay();
 
 	// Asks the world to destroy this actor (UWorld::DestroyActor); returns whether it is now destroyed.
 	bool Destroy(bool bNetForce = false);
 	// The actor is being destroyed: still in the world, components still registered. Raises the script event.
 	virtual void Destroyed();
-	UFUNCTION(BlueprintImplementableEvent, Category=Game)
+	UFUNCTION(BlueprintImplementableEvent, Category = Game)
 	void ReceiveDestroyed();
 
 	// Destroys the actor after InLifespan seconds of game time; 0 or less cancels a running life span.
@@ -111,7 +112,7 @@ class ENGINE_API AActor : public UObject
 	virtual void TickActor(float DeltaTime, ELevelTick TickType, FActorTickFunction& ThisTickFunction);
 	// Per frame, DeltaSeconds of game time (real time while paused). The base raises the script tick event.
 	virtual void Tick(float DeltaSeconds);
-	UFUNCTION(BlueprintImplementableEvent, Category=Game)
+	UFUNCTION(BlueprintImplementableEvent, Category = Game)
 	void ReceiveTick(float DeltaSeconds);
 
 	/* COMPONENTS */
@@ -195,16 +196,16 @@ class ENGINE_API AActor : public UObject
 
 	// Another actor started (or stopped) overlapping one of this actor's components, when none of their
 	// components overlapped before (or any longer). The base raises the script event.
-	UFUNCTION(BlueprintImplementableEvent, Category=Collision)
+	UFUNCTION(BlueprintImplementableEvent, Category = Collision)
 	virtual void ReceiveActorBeginOverlap(AActor* OtherActor);
-	UFUNCTION(BlueprintImplementableEvent, Category=Collision)
+	UFUNCTION(BlueprintImplementableEvent, Category = Collision)
 	virtual void ReceiveActorEndOverlap(AActor* OtherActor);
 	// A blocking contact of a component that notifies rigid-body collisions. HitNormal points away from Other
 	// (towards this actor); NormalImpulse is the impulse this actor received (kg cm/s). The base raises the
 	// script event.
-	UFUNCTION(BlueprintImplementableEvent, Category=Collision)
+	UFUNCTION(BlueprintImplementableEvent, Category = Collision)
 	virtual void ReceiveHit(UPrimitiveComponent* MyComp, AActor* Other, UPrimitiveComponent* OtherComp, bool bSelfMoved,
-		FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit);
+	                        FVector HitLocation, FVector HitNormal, FVector NormalImpulse, const FHitResult& Hit);
 
 	// The actors overlapping any of this actor's components, each once (of ClassFilter when given).
 	void GetOverlappingActors(TArray<AActor*>& OutOverlappingActors, UClass* ClassFilter = nullptr) const;
@@ -237,11 +238,11 @@ class ENGINE_API AActor : public UObject
 	/* NETWORK */
 
 	// The actor is replicated to clients (the server's copy is the authority).
-	UPROPERTY(EditDefaultsOnly, Category=Replication)
+	UPROPERTY(EditDefaultsOnly, Category = Replication)
 	uint32 bReplicates : 1;
 
 	// Movement is replicated.
-	UPROPERTY(EditDefaultsOnly, Replicated, Category=Replication)
+	UPROPERTY(EditDefaultsOnly, Replicated, Category = Replication)
 	uint32 bReplicateMovement : 1;
 
 	// Replication has ended for good: clients keep their copy and get TornOff.

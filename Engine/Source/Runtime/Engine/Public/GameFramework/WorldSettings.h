@@ -6,6 +6,7 @@
 #include "CoreMinimal.h"
 #include "GameFramework/Actor.h"
 #include "Templates/SubclassOf.h"
+
 #include "WorldSettings.generated.h"
 
 class AGameMode;
@@ -17,19 +18,19 @@ class ENGINE_API AWorldSettings : public AActor
 	GENERATED_UCLASS_BODY()
 
 	// The map's game mode class; null means the game's default game mode.
-	UPROPERTY(EditAnywhere, Category=GameMode)
+	UPROPERTY(EditAnywhere, Category = GameMode)
 	TSubclassOf<AGameMode> DefaultGameMode;
 
 	// Actors whose root falls below this height (cm) get FellOutOfWorld.
-	UPROPERTY(EditAnywhere, Category=World)
+	UPROPERTY(EditAnywhere, Category = World)
 	float KillZ;
 
 	// The damage type handed to FellOutOfWorld; the base damage type when null.
-	UPROPERTY(EditAnywhere, Category=World)
+	UPROPERTY(EditAnywhere, Category = World)
 	TSubclassOf<UDamageType> KillZDamageType;
 
 	// Whether the kill height is enforced.
-	UPROPERTY(EditAnywhere, Category=World)
+	UPROPERTY(EditAnywhere, Category = World)
 	uint32 bEnableWorldBoundsChecks : 1;
 
 	// Who paused the world (a player controller, or its player state); the world is paused while this is set.

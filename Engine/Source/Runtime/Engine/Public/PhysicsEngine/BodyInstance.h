@@ -3,11 +3,12 @@
 // The physics settings of a primitive component and, while the component is registered, its body in the world's
 // physics scene. Changes to the collision settings reach a live body at once.
 
-#include "CoreMinimal.h"
 #include "CollisionTypes.h"
+#include "CoreMinimal.h"
 #include "PhysicsHandles.h"
 #include "PhysicsShape.h"
 #include "UObject/ObjectBase.h"
+
 #include "BodyInstance.generated.h"
 
 class FPhysScene;
@@ -20,33 +21,33 @@ struct ENGINE_API FBodyInstance
 
 	// The collision profile the settings come from ("BlockAll", "OverlapAll", "NoCollision", "BlockAllDynamic",
 	// "OverlapAllDynamic", "Pawn", "Vehicle", "PhysicsActor", "Trigger"); "Custom" once a setting is changed by hand.
-	UPROPERTY(EditAnywhere, Category=Collision)
+	UPROPERTY(EditAnywhere, Category = Collision)
 	FName CollisionProfileName;
 
 	// The body is simulated (falls, is pushed); otherwise it is static, or kinematic when it can move.
-	UPROPERTY(EditAnywhere, Category=Physics)
+	UPROPERTY(EditAnywhere, Category = Physics)
 	uint32 bSimulatePhysics : 1;
 
 	// Use MassInKg instead of the mass the shape's volume gives (1 g per cubic centimetre).
-	UPROPERTY(EditAnywhere, Category=Physics)
+	UPROPERTY(EditAnywhere, Category = Physics)
 	uint32 bOverrideMass : 1;
 
-	UPROPERTY(EditAnywhere, Category=Physics)
+	UPROPERTY(EditAnywhere, Category = Physics)
 	float MassInKg;
 
 	// Fractions of the velocity lost per second.
-	UPROPERTY(EditAnywhere, Category=Physics)
+	UPROPERTY(EditAnywhere, Category = Physics)
 	float LinearDamping;
 
-	UPROPERTY(EditAnywhere, Category=Physics)
+	UPROPERTY(EditAnywhere, Category = Physics)
 	float AngularDamping;
 
 	// The surface of the whole body; the engine's default material when null.
-	UPROPERTY(EditAnywhere, Category=Physics)
+	UPROPERTY(EditAnywhere, Category = Physics)
 	UPhysicalMaterial* PhysMaterialOverride;
 
 	// Blocking contacts during simulation are reported as hit events.
-	UPROPERTY(EditAnywhere, Category=Collision)
+	UPROPERTY(EditAnywhere, Category = Collision)
 	uint32 bNotifyRigidBodyCollision : 1;
 
 	FBodyInstance();
@@ -73,7 +74,7 @@ struct ENGINE_API FBodyInstance
 	// and events. Makes nothing when EffectiveCollision (the owner's view of CollisionEnabled) is NoCollision or the
 	// scene refuses the shape; returns whether a body was made.
 	bool InitBody(FPhysScene* InScene, const FPhysicsShape& Shape, const FTransform& Transform, void* UserData, bool bCanMove,
-		ECollisionEnabled::Type EffectiveCollision, bool bGenerateOverlapEvents);
+	              ECollisionEnabled::Type EffectiveCollision, bool bGenerateOverlapEvents);
 	void TermBody();
 	bool IsValidBodyInstance() const;
 	FPhysicsBodyHandle GetBodyHandle() const { return BodyHandle; }
