@@ -39,10 +39,13 @@ void UGameEngine::Init()
 	// The first command-line word that is no option names the map or server to start with.
 	FString StartURL;
 	const TCHAR* CommandLine = FCommandLine::IsInitialized() ? FCommandLine::Get() : TEXT("");
-	FString FirstToken;
-	if (FParse::Token(CommandLine, FirstToken) && !FirstToken.StartsWith(TEXT("-")))
+	FString Token;
+	while (StartURL.IsEmpty() && FParse::Token(CommandLine, Token))
 	{
-		StartURL = FirstToken;
+		if (!Token.StartsWith(TEXT("-")))
+		{
+			StartURL = Token;
+		}
 	}
 	if (StartURL.IsEmpty())
 	{

@@ -3,7 +3,7 @@
 // The engine of the game executable: runs one game world at a time and travels between maps.
 //
 // Init makes the game viewport, the first local player and the user settings (loaded and applied), then opens the
-// map named first on the command line (a map path or an address), else the game's default map. Each Tick first
+// map named by the first command-line word that is no option (a map path or an address), else the game's default map. Each Tick first
 // carries out a pending travel, then ticks the world. A map that cannot be loaded is logged and the default map is
 // opened instead; when that fails too, the game runs in an empty world with the default game mode.
 
