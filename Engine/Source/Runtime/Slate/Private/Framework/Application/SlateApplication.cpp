@@ -202,7 +202,8 @@ void FSlateApplication::ApplyReply(const FReply& Reply, int32 UserIndex)
 	}
 }
 
-bool FSlateApplication::ProcessKeyDownEvent(const FKeyboardEvent& InKeyboardEvent)
+template <typename HandlerType>
+bool FSlateApplication::RouteToFocused(int32 UserIndex, HandlerType Handler)
 {
 	TArray<FArrangedWidget> Path;
 	const TSharedPtr<SWidget> Focused = FocusedWidget.Pin();
@@ -210,35 +211,25 @@ bool FSlateApplication::ProcessKeyDownEvent(const FKeyboardEvent& InKeyboardEven
 	{
 		return false;
 	}
-	return RouteBubbling(Path, InKeyboardEvent.GetUserIndex(), false,
-	                     [&InKeyboardEvent](SWidget& Widget, const FGeometry& Geometry)
-	                     { return Widget.OnKeyDown(Geometry, InKeyboardEvent); });
+	return RouteBubbling(Path, UserIndex, false, Handler);
+}
+
+bool FSlateApplication::ProcessKeyDownEvent(const FKeyboardEvent& InKeyboardEvent)
+{
+	return RouteToFocused(InKeyboardEvent.GetUserIndex(), [&InKeyboardEvent](SWidget& Widget, const FGeometry& Geometry)
+	                      { return Widget.OnKeyDown(Geometry, InKeyboardEvent); });
 }
 
 bool FSlateApplication::ProcessKeyUpEvent(const FKeyboardEvent& InKeyboardEvent)
 {
-	TArray<FArrangedWidget> Path;
-	const TSharedPtr<SWidget> Focused = FocusedWidget.Pin();
-	if (!Focused.IsValid() || !FindPathToWidget(*Focused, Path))
-	{
-		return false;
-	}
-	return RouteBubbling(Path, InKeyboardEvent.GetUserIndex(), false,
-	                     [&InKeyboardEvent](SWidget& Widget, const FGeometry& Geometry)
-	                     { return Widget.OnKeyUp(Geometry, InKeyboardEvent); });
+	return RouteToFocused(InKeyboardEvent.GetUserIndex(), [&InKeyboardEvent](SWidget& Widget, const FGeometry& Geometry)
+	                      { return Widget.OnKeyUp(Geometry, InKeyboardEvent); });
 }
 
 bool FSlateApplication::ProcessKeyCharEvent(const FCharacterEvent& InCharacterEvent)
 {
-	TArray<FArrangedWidget> Path;
-	const TSharedPtr<SWidget> Focused = FocusedWidget.Pin();
-	if (!Focused.IsValid() || !FindPathToWidget(*Focused, Path))
-	{
-		return false;
-	}
-	return RouteBubbling(Path, InCharacterEvent.GetUserIndex(), false,
-	                     [&InCharacterEvent](SWidget& Widget, const FGeometry& Geometry)
-	                     { return Widget.OnKeyChar(Geometry, InCharacterEvent); });
+	return RouteToFocused(InCharacterEvent.GetUserIndex(), [&InCharacterEvent](SWidget& Widget, const FGeometry& Geometry)
+	                      { return Widget.OnKeyChar(Geometry, InCharacterEvent); });
 }
 
 bool FSlateApplication::RouteMouse(const FPointerEvent& MouseEvent, FReply (SWidget::*Handler)(const FGeometry&, const FPointerEvent&))
@@ -346,12 +337,7 @@ bool FSlateApplication::RouteController(const FControllerEvent& ControllerEvent,
 	{
 		return RouteBubbling(Path, UserIndex, false, Call);
 	}
-	const TSharedPtr<SWidget> Focused = FocusedWidget.Pin();
-	if (Focused.IsValid() && FindPathToWidget(*Focused, Path))
-	{
-		return RouteBubbling(Path, UserIndex, false, Call);
-	}
-	return false;
+	return RouteToFocused(UserIndex, Call);
 }
 
 bool FSlateApplication::ProcessControllerButtonPressedEvent(const FControllerEvent& ControllerEvent)

@@ -137,6 +137,9 @@ private:
 	// reply. bOnlyHitTestable skips widgets that do not take mouse hits.
 	template <typename HandlerType>
 	bool RouteBubbling(const TArray<FArrangedWidget>& Path, int32 UserIndex, bool bOnlyHitTestable, HandlerType Handler);
+	// Bubbles from the focused widget; false when nothing visible has focus.
+	template <typename HandlerType>
+	bool RouteToFocused(int32 UserIndex, HandlerType Handler);
 	bool RouteMouse(const FPointerEvent& MouseEvent, FReply (SWidget::*Handler)(const FGeometry&, const FPointerEvent&));
 	bool RouteController(const FControllerEvent& ControllerEvent, FReply (SWidget::*Handler)(const FGeometry&, const FControllerEvent&));
 
