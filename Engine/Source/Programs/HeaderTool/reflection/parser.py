@@ -3,7 +3,7 @@
 import os
 import re
 
-from . import specifiers as spec
+from . import specifiers as specifier_rules
 from .errors import HeaderError
 from .lexer import preprocess, tokenize
 from .model import Class, Delegate, Enum, Function, Param, Property, Struct
@@ -133,15 +133,15 @@ class HeaderParser:
 			if tok.kind == "ident":
 				if tok.text == "UCLASS":
 					self.i += 1
-					self.header.items.append(self.parse_class(spec.parse_specifier_tokens(self.read_parens(), self.path), tok))
+					self.header.items.append(self.parse_class(specifier_rules.parse_specifier_tokens(self.read_parens(), self.path), tok))
 					continue
 				if tok.text == "USTRUCT":
 					self.i += 1
-					self.header.items.append(self.parse_struct(spec.parse_specifier_tokens(self.read_parens(), self.path), tok))
+					self.header.items.append(self.parse_struct(specifier_rules.parse_specifier_tokens(self.read_parens(), self.path), tok))
 					continue
 				if tok.text == "UENUM":
 					self.i += 1
-					self.header.items.append(self.parse_enum(spec.parse_specifier_tokens(self.read_parens(), self.path), tok))
+					self.header.items.append(self.parse_enum(specifier_rules.parse_specifier_tokens(self.read_parens(), self.path), tok))
 					continue
 				if tok.text == "UINTERFACE":
 					self.error("UINTERFACE is not supported", tok)
@@ -211,10 +211,10 @@ class HeaderParser:
 		base = self._read_base()
 		if not base:
 			self.error(f"class {name} needs a reflected base class", name_tok)
-		flags, cleared, config, within, custom_ctor = spec.class_flags(specifiers, self.path)
+		flags, cleared, config, within, custom_ctor = specifier_rules.class_flags(specifiers, self.path)
 		if within and not (within[:1] == "U" and within[1:2].isupper()):
 			within = "U" + within
-		cls = Class(name=name, base=base, header=self.header, flags=spec.unique(flags),
+		cls = Class(name=name, base=base, header=self.header, flags=specifier_rules.unique(flags),
 			cleared_flags=cleared, config=config, within=within, custom_constructor=custom_ctor)
 		self._parse_body(cls, "private")
 		if not cls.body_line:
@@ -229,8 +229,8 @@ class HeaderParser:
 		if name[:1] != "F":
 			self.error(f"struct name '{name}' needs the F prefix", name_tok)
 		base = self._read_base()
-		flags, noexport = spec.struct_flags(specifiers, self.path)
-		struct = Struct(name=name, base=base, header=self.header, flags=spec.unique(flags), noexport=noexport)
+		flags, noexport = specifier_rules.struct_flags(specifiers, self.path)
+		struct = Struct(name=name, base=base, header=self.header, flags=specifier_rules.unique(flags), noexport=noexport)
 		self._parse_body(struct, "public")
 		if not struct.body_line and not noexport:
 			self.error(f"struct {name} has no GENERATED_USTRUCT_BODY()", name_tok)
@@ -259,12 +259,12 @@ class HeaderParser:
 					owner.body_macro = text
 					access = "private" if text == "GENERATED_BODY" else "public"
 			elif text == "UPROPERTY":
-				specs = spec.parse_specifier_tokens(self.read_parens(), self.path)
+				specs = specifier_rules.parse_specifier_tokens(self.read_parens(), self.path)
 				owner.properties.append(self.parse_property(specs, self.read_declaration(False), access, tok))
 			elif text == "UFUNCTION":
 				if not is_class:
 					self.error("UFUNCTION is only allowed in classes", tok)
-				specs = spec.parse_specifier_tokens(self.read_parens(), self.path)
+				specs = specifier_rules.parse_specifier_tokens(self.read_parens(), self.path)
 				owner.functions.append(self.parse_function(specs, self.read_declaration(True), access, owner.name, tok))
 			elif DELEGATE_MACRO.match(text):
 				if not is_class:
@@ -321,10 +321,10 @@ class HeaderParser:
 			ptype.kind = "bool"
 		if ptype.kind == "bool" and array_dim:
 			self.error("static arrays of bool are not supported", marker)
-		flags, rep_notify = spec.property_flags(specifiers, self.path)
+		flags, rep_notify = specifier_rules.property_flags(specifiers, self.path)
 		if access == "protected":
 			flags.append("CPF_Protected")
-		return Property(name=name, type=ptype, flags=spec.unique(flags),
+		return Property(name=name, type=ptype, flags=specifier_rules.unique(flags),
 			array_dim=array_dim, bitfield=bitfield, rep_notify=rep_notify)
 
 	def _parse_params(self, tokens):
@@ -399,7 +399,7 @@ class HeaderParser:
 			ret = parse_type(ret_tokens, self.ctx, self.path)
 			if ret.kind in ("delegate", "mcdelegate", "weak"):
 				self.error(f"functions cannot return {ret.cpp}", marker)
-		found, pure_false = spec.function_specifiers(specifiers, self.path)
+		found, pure_false = specifier_rules.function_specifiers(specifiers, self.path)
 		flags = []
 		validated = False
 		rpc = [word for word in ("server", "client", "netmulticast") if word in found]
@@ -449,7 +449,7 @@ class HeaderParser:
 		flags.append({"public": "FUNC_Public", "protected": "FUNC_Protected", "private": "FUNC_Private"}[access])
 		if any(p.type.is_ref for p in params):
 			flags.append("FUNC_HasOutParms")
-		return Function(name=name, ret=ret, ret_text=ret_text, params=params, flags=spec.unique(flags),
+		return Function(name=name, ret=ret, ret_text=ret_text, params=params, flags=specifier_rules.unique(flags),
 			kind=kind, is_static=is_static, is_const=is_const, validated=validated, owner=owner)
 
 	def parse_delegate(self, scope):
@@ -502,7 +502,7 @@ class HeaderParser:
 	# -- enums -----------------------------------------------------------------------------------------------------
 
 	def parse_enum(self, specifiers, marker):
-		spec.enum_specifiers(specifiers, self.path)
+		specifier_rules.enum_specifiers(specifiers, self.path)
 		if self.peek().text == "namespace":
 			self.i += 1
 			name = self.next().text
