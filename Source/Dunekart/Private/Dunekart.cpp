@@ -1,5 +1,8 @@
 #include "Dunekart.h"
 
+#include "Styling/SlateStyleRegistry.h"
+#include "UI/Style/VehicleStyle.h"
+
 class FDunekartModule : public FDefaultGameModuleImpl
 {
 public:
@@ -10,10 +13,13 @@ public:
 
 void FDunekartModule::StartupModule()
 {
+	FSlateStyleRegistry::UnRegisterSlateStyle(FVehicleStyle::GetStyleSetName());
+	FVehicleStyle::Initialize();
 }
 
 void FDunekartModule::ShutdownModule()
 {
+	FVehicleStyle::Shutdown();
 }
 
 IMPLEMENT_PRIMARY_GAME_MODULE(FDunekartModule, Dunekart, "Dunekart");
