@@ -13,6 +13,7 @@
 #include "Engine/StaticMeshActor.h"
 #include "Engine/World.h"
 #include "GameFramework/PlayerStart.h"
+#include "Misc/ConfigCacheIni.h"
 #include "UObject/UObjectGlobals.h"
 #include "VehiclePlayerController.h"
 
@@ -23,6 +24,11 @@ class FRaceTestWorld
 public:
 	explicit FRaceTestWorld(UClass* PlayerControllerClass = AVehiclePlayerController::StaticClass())
 	{
+		// Like the game, the race runs with the project's configuration loaded before its first object is made.
+		if (GConfig == nullptr)
+		{
+			FConfigCacheIni::InitializeConfigSystem();
+		}
 		PreviousEngine = GEngine;
 		Engine = NewObject<UGameEngine>();
 		Engine->AddToRoot();
