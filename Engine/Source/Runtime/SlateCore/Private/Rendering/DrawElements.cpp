@@ -1,5 +1,24 @@
 #include "Rendering/DrawElements.h"
 
+namespace
+{
+FSlateDrawElement& AddPlacedElement(FSlateWindowElementList& ElementList, FSlateDrawElement::EElementType Type, int32 InLayer,
+                                    const FPaintGeometry& PaintGeometry, const FSlateRect& InClippingRect,
+                                    ESlateDrawEffect::Type InDrawEffects, const FLinearColor& InTint)
+{
+	FSlateDrawElement& Element = ElementList.AddElement();
+	Element.ElementType = Type;
+	Element.LayerId = InLayer;
+	Element.Position = PaintGeometry.DrawPosition;
+	Element.Size = PaintGeometry.DrawSize;
+	Element.Scale = PaintGeometry.DrawScale;
+	Element.ClippingRect = InClippingRect;
+	Element.DrawEffects = InDrawEffects;
+	Element.Tint = InTint;
+	return Element;
+}
+} // namespace
+
 void FSlateDrawElement::MakeBox(FSlateWindowElementList& ElementList, int32 InLayer, const FPaintGeometry& PaintGeometry,
                                 const FSlateBrush* InBrush, const FSlateRect& InClippingRect, ESlateDrawEffect::Type InDrawEffects,
                                 const FLinearColor& InTint)
@@ -8,15 +27,7 @@ void FSlateDrawElement::MakeBox(FSlateWindowElementList& ElementList, int32 InLa
 	{
 		return;
 	}
-	FSlateDrawElement& Element = ElementList.AddElement();
-	Element.ElementType = ET_Box;
-	Element.LayerId = InLayer;
-	Element.Position = PaintGeometry.DrawPosition;
-	Element.Size = PaintGeometry.DrawSize;
-	Element.Scale = PaintGeometry.DrawScale;
-	Element.ClippingRect = InClippingRect;
-	Element.DrawEffects = InDrawEffects;
-	Element.Tint = InTint;
+	FSlateDrawElement& Element = AddPlacedElement(ElementList, ET_Box, InLayer, PaintGeometry, InClippingRect, InDrawEffects, InTint);
 	Element.Brush = *InBrush;
 }
 
@@ -28,15 +39,7 @@ void FSlateDrawElement::MakeText(FSlateWindowElementList& ElementList, int32 InL
 	{
 		return;
 	}
-	FSlateDrawElement& Element = ElementList.AddElement();
-	Element.ElementType = ET_Text;
-	Element.LayerId = InLayer;
-	Element.Position = PaintGeometry.DrawPosition;
-	Element.Size = PaintGeometry.DrawSize;
-	Element.Scale = PaintGeometry.DrawScale;
-	Element.ClippingRect = InClippingRect;
-	Element.DrawEffects = InDrawEffects;
-	Element.Tint = InColor;
+	FSlateDrawElement& Element = AddPlacedElement(ElementList, ET_Text, InLayer, PaintGeometry, InClippingRect, InDrawEffects, InColor);
 	Element.Text = InText;
 	Element.Font = InFontInfo;
 }
