@@ -447,12 +447,11 @@ bool AGameMode::SetPause(APlayerController* PC, FCanUnpause CanUnpauseDelegate)
 
 bool AGameMode::ClearPause()
 {
-	const int32 PausersBefore = Pausers.Num();
 	// A pauser whose object is gone can no longer object.
 	Pausers.RemoveAll([](const FCanUnpause& CanUnpause) { return !CanUnpause.IsBound() || CanUnpause.Execute(); });
 	if (Pausers.Num() == 0)
 	{
 		GetWorldSettings()->Pauser = nullptr;
 	}
-	return Pausers.Num() < PausersBefore || Pausers.Num() == 0;
+	return Pausers.Num() == 0;
 }

@@ -150,6 +150,7 @@ class ENGINE_API AGameMode : public AInfo
 	// Pauses the world for PC when pausing is allowed; the pause lasts until every pauser's delegate allows ClearPause
 	// to lift it (without a delegate: until PC is no longer the world's pauser).
 	virtual bool SetPause(APlayerController* PC, FCanUnpause CanUnpauseDelegate = FCanUnpause());
+	// Drops the pausers that allow it; returns whether the world is unpaused now.
 	virtual bool ClearPause();
 
 	AGameState* GetGameState() const { return GameState; }
