@@ -6,8 +6,8 @@
 // InitGame; PreInitializeComponents (spawns the game state); each local player's login (PreLogin, Login, PostLogin,
 // through ULocalPlayer::SpawnPlayActor); StartPlay (begin play: the match waits to start and starts at once when
 // ReadyToStartMatch); then Tick every frame. Classes used for players come from the class defaults, which a content
-// subclass sets in its constructor or configuration overrides ([/Script/Engine.GameMode] and the subclass's section
-// of the Game configuration).
+// subclass sets in its constructor, or from the game mode class's own section of the Game configuration
+// ("[/Script/Dunekart.DunekartMode]").
 //
 // Match states: EnteringMap -> WaitingToStart -> InProgress -> WaitingPostMatch -> LeavingMap; Aborted on failure.
 
