@@ -111,17 +111,8 @@ const TCHAR* UArrayProperty::ImportText_Internal(const TCHAR* Buffer, void* Data
 		const int32 Index = Num(Result);
 		SetNum(Result, Index + 1);
 		Cursor = Inner->ImportText(Cursor, GetElement(Result, Index), PortFlags | PPF_Delimited, OwnerObject);
+		Cursor = Cursor ? PropertyText::SkipListSeparator(Cursor) : nullptr;
 		if (!Cursor)
-		{
-			bOk = false;
-			break;
-		}
-		Cursor = PropertyText::SkipWhitespace(Cursor);
-		if (*Cursor == ',')
-		{
-			Cursor = PropertyText::SkipWhitespace(Cursor + 1);
-		}
-		else if (*Cursor != ')')
 		{
 			bOk = false;
 			break;

@@ -101,6 +101,16 @@ const TCHAR* SkipValue(const TCHAR* Buffer)
 	return Buffer;
 }
 
+const TCHAR* SkipListSeparator(const TCHAR* Buffer)
+{
+	Buffer = SkipWhitespace(Buffer);
+	if (*Buffer == ',')
+	{
+		return SkipWhitespace(Buffer + 1);
+	}
+	return *Buffer == ')' ? Buffer : nullptr;
+}
+
 FString Quote(const FString& Value)
 {
 	FString Result(TEXT("\""));

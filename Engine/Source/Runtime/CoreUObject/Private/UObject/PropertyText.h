@@ -15,6 +15,9 @@ const TCHAR* ReadUnquoted(const TCHAR* Buffer, FString& OutValue, bool bDelimite
 const TCHAR* ReadValue(const TCHAR* Buffer, FString& OutValue, bool bDelimited);
 // Skips one value (balanced parentheses, quoted strings) up to the ',' or ')' that ends it.
 const TCHAR* SkipValue(const TCHAR* Buffer);
+// After an item of a parenthesised list: past the ',' and the whitespace that follow it, or at the ')' that closes
+// the list; null when neither comes next.
+const TCHAR* SkipListSeparator(const TCHAR* Buffer);
 FString Quote(const FString& Value);
 // True when only whitespace is left.
 bool IsAtEnd(const TCHAR* Buffer);

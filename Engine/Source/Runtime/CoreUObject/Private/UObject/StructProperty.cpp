@@ -157,20 +157,8 @@ const TCHAR* UStructProperty::ImportText_Internal(const TCHAR* Buffer, void* Dat
 			Cursor = Field->ImportText(Cursor, Field->ContainerPtrToValuePtr<void>(Copy.get(), ArrayIndex), PortFlags | PPF_Delimited,
 			                           OwnerObject);
 		}
-		if (!Cursor)
-		{
-			bOk = false;
-			break;
-		}
-		Cursor = PropertyText::SkipWhitespace(Cursor);
-		if (*Cursor == ',')
-		{
-			Cursor = PropertyText::SkipWhitespace(Cursor + 1);
-		}
-		else if (*Cursor != ')')
-		{
-			bOk = false;
-		}
+		Cursor = Cursor ? PropertyText::SkipListSeparator(Cursor) : nullptr;
+		bOk = Cursor != nullptr;
 	}
 	if (bOk)
 	{
