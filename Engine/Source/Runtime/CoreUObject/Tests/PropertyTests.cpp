@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <memory>
+
 class PropertyTest : public ::testing::Test
 {
 protected:
@@ -27,10 +30,14 @@ protected:
 		return Text;
 	}
 
+	// The text goes in a heap buffer of its exact size, so that reading past its end is caught.
 	bool Import(const TCHAR* Name, const TCHAR* Text)
 	{
 		UProperty* Found = Property<UProperty>(Name);
-		const TCHAR* End = Found->ImportText(Text, Found->ContainerPtrToValuePtr<void>(Vehicle), PPF_None, Vehicle);
+		const SIZE_T Size = std::strlen(Text) + 1;
+		const std::unique_ptr<TCHAR[]> Buffer(new TCHAR[Size]);
+		std::memcpy(Buffer.get(), Text, Size);
+		const TCHAR* End = Found->ImportText(Buffer.get(), Found->ContainerPtrToValuePtr<void>(Vehicle), PPF_None, Vehicle);
 		return End != nullptr;
 	}
 
@@ -135,6 +142,7 @@ TEST_F(PropertyTest, ImportAcceptsOtherSpellingsAndRejectsDamagedText)
 	    {TEXT("Held"), TEXT("/Script/CoreUObjectTests.NoSuchObject"), false, TEXT("None")},
 	    {TEXT("PartClass"), TEXT("/Script/CoreUObjectTests.TestVehicle"), false, TEXT("None")},
 	    {TEXT("Bindings"), TEXT("((ActionName=Jump,Scale=2"), false, TEXT("()")},
+	    {TEXT("Bindings"), TEXT("((ActionName[0"), false, TEXT("()")},
 	    {TEXT("Bindings"), TEXT("((ActionName=Jump,Colour=Red,Scale=2))"), true,
 	     TEXT("((ActionName=Jump,Scale=2,DisplayName=\"\",Note=\"\",Surface=Unknown))")},
 	    {TEXT("Bindings"), TEXT("((DisplayName=NSLOCTEXT(\"Keys\", \"Jump\", \"Jump!\")))"), true,

@@ -137,7 +137,7 @@ const TCHAR* UStructProperty::ImportText_Internal(const TCHAR* Buffer, void* Dat
 		{
 			ArrayIndex = static_cast<int32>(std::strtol(Cursor + 1, const_cast<char**>(&Cursor), 10));
 			bOk = *Cursor == ']';
-			++Cursor;
+			Cursor += bOk ? 1 : 0;
 		}
 		Cursor = PropertyText::SkipWhitespace(Cursor);
 		if (!bOk || FieldName.IsEmpty() || *Cursor != '=')
