@@ -3,14 +3,19 @@
 
 #include "CoreGlobals.h"
 #include "Engine/GameEngine.h"
+#include "Engine/GameViewportClient.h"
 #include "Engine/Level.h"
 #include "Engine/LocalPlayer.h"
 #include "Engine/MapFormat.h"
 #include "Engine/MapLoader.h"
 #include "GameFramework/GameMode.h"
+#include "GameFramework/GameUserSettings.h"
 #include "GameFramework/PlayerController.h"
 #include "GameFramework/PlayerStart.h"
 #include "HAL/FileManager.h"
+#include "Kismet/GameplayStatics.h"
+#include "Misc/CommandLine.h"
+#include "Misc/ConfigCacheIni.h"
 #include "Misc/FileHelper.h"
 #include "Misc/Paths.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
@@ -398,4 +403,190 @@ TEST(URL, TravelTextReadsAsMapsAddressesAndOptions)
 	Options.AddOption(TEXT("a=2"));
 	Options.RemoveOption(TEXT("b"));
 	EXPECT_EQ(Options.ToString(), TEXT("/Game/Maps/X?a=2"));
+}
+
+/* START-UP */
+
+namespace
+{
+// An engine started the way the launcher starts it, from a project of the test's own (configuration, maps, command
+// line and user directory in a temporary directory).
+class EngineStartTest : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		char Template[] = "/tmp/dunekart_engine_start_XXXXXX";
+		ASSERT_NE(mkdtemp(Template), nullptr);
+		Root = FString(Template) + TEXT("/");
+		IFileManager::Get().MakeDirectory(*(Root + TEXT("Content/Maps")), true);
+		IFileManager::Get().MakeDirectory(*(Root + TEXT("Config")), true);
+		FPaths::SetProjectRoot(Root);
+		FPaths::SetUserDir(Root + TEXT("User"));
+		SavedCommandLine = FCommandLine::Get();
+		PreviousEngine = GEngine;
+		ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("[/Script/Engine.Engine]\n"
+		                                               "GameViewportClientClassName=/Script/Engine.GameViewportClient\n"
+		                                               "GameUserSettingsClassName=/Script/Engine.NoSuchSettings\n"
+		                                               "[/Script/EngineSettings.GameMapsSettings]\n"
+		                                               "GameDefaultMap=/Game/Maps/Home\n"),
+		                                          *(Root + TEXT("Config/DefaultEngine.ini"))));
+	}
+
+	void TearDown() override
+	{
+		if (Engine != nullptr)
+		{
+			Engine->PreExit();
+			Engine->RemoveFromRoot();
+		}
+		GEngine = PreviousEngine;
+		CollectGarbage(RF_NoFlags);
+		FCommandLine::Set(*SavedCommandLine);
+		FPaths::SetProjectRoot(FString());
+		FPaths::SetUserDir(FString());
+		FConfigCacheIni::InitializeConfigSystem();
+		GConfig = SavedConfig;
+		IFileManager::Get().DeleteDirectory(*Root, false, true);
+	}
+
+	void WriteMap(const TCHAR* Name) const
+	{
+		ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("KillZ=-100\n"), *(Root + TEXT("Content/Maps/") + Name + TEXT(".umap.txt"))));
+	}
+
+	void Start(const TCHAR* CommandLine)
+	{
+		FCommandLine::Set(CommandLine);
+		FConfigCacheIni::InitializeConfigSystem();
+		Engine = NewObject<UGameEngine>();
+		Engine->AddToRoot();
+		GEngine = Engine;
+		Engine->Init();
+	}
+
+	FString Root;
+	FString SavedCommandLine;
+	UEngine* PreviousEngine = nullptr;
+	UGameEngine* Engine = nullptr;
+	FConfigCacheIni* const SavedConfig = GConfig;
+};
+} // namespace
+
+TEST_F(EngineStartTest, StartsOnTheMapNamedOnTheCommandLine)
+{
+	WriteMap(TEXT("Home"));
+	WriteMap(TEXT("Track"));
+	FLogCapture Log;
+	Start(TEXT("-headless -ExecCmds=\"a, b\" /Game/Maps/Track -ExitAfter=5"));
+	ASSERT_NE(Engine->GetGameWorld(), nullptr);
+	EXPECT_EQ(Engine->GetGameWorld()->GetMapName(), TEXT("Track"));
+	EXPECT_EQ(Engine->GetDefaultMapName(), TEXT("/Game/Maps/Home"));
+	ASSERT_NE(Engine->GameViewport, nullptr);
+	EXPECT_EQ(Engine->GameViewport->GetClass(), UGameViewportClient::StaticClass());
+	ASSERT_EQ(Engine->GetLocalPlayers().Num(), 1);
+	EXPECT_EQ(Engine->GetLocalPlayers()[0]->ViewportClient, Engine->GameViewport);
+	EXPECT_NE(Engine->GetFirstLocalPlayerController(Engine->GetGameWorld()), nullptr);
+	EXPECT_NE(Engine->DefaultPhysMaterial, nullptr);
+
+	// The settings class does not resolve: the engine's own settings stand in, made once.
+	UGameUserSettings* Settings = Engine->GetGameUserSettings();
+	ASSERT_NE(Settings, nullptr);
+	EXPECT_EQ(Settings->GetClass(), UGameUserSettings::StaticClass());
+	EXPECT_EQ(Engine->GetGameUserSettings(), Settings);
+	EXPECT_EQ(Log.Count(TEXT("The user settings class '/Script/Engine.NoSuchSettings' is unknown")), 1);
+}
+
+TEST_F(EngineStartTest, WithoutAMapOnTheCommandLineTheDefaultMapOpens)
+{
+	WriteMap(TEXT("Home"));
+	Start(TEXT("-headless"));
+	ASSERT_NE(Engine->GetGameWorld(), nullptr);
+	EXPECT_EQ(Engine->GetGameWorld()->GetMapName(), TEXT("Home"));
+}
+
+TEST_F(EngineStartTest, AMissingStartMapFallsBackToTheDefaultMapThenToAnEmptyWorld)
+{
+	WriteMap(TEXT("Home"));
+	FLogCapture Log;
+	Start(TEXT("/Game/Maps/Missing"));
+	ASSERT_NE(Engine->GetGameWorld(), nullptr);
+	EXPECT_EQ(Engine->GetGameWorld()->GetMapName(), TEXT("Home"));
+	EXPECT_EQ(Log.Count(TEXT("Could not start with '/Game/Maps/Missing'")), 1);
+
+	Engine->PreExit();
+	Engine->RemoveFromRoot();
+	Engine = nullptr;
+	IFileManager::Get().Delete(*(Root + TEXT("Content/Maps/Home.umap.txt")));
+	Start(TEXT("127.0.0.1"));
+	UWorld* World = Engine->GetGameWorld();
+	ASSERT_NE(World, nullptr);
+	EXPECT_EQ(World->GetMapName(), TEXT("Home"));
+	ASSERT_NE(World->GetAuthGameMode(), nullptr);
+	EXPECT_NE(Engine->GetFirstLocalPlayerController(World), nullptr);
+	EXPECT_EQ(Log.Count(TEXT("Starting an empty world /Game/Maps/Home")), 1);
+}
+
+/* SCRIPT FUNCTIONS */
+
+TEST_F(MapTest, GameplayStaticsFindTheWorldOfTheirContextObject)
+{
+	WriteMap(TEXT("MapTest"), GoodMap);
+	WriteMap(TEXT("Second"), TEXT("KillZ=-1\n"));
+	ASSERT_TRUE(Load(TEXT("/Game/Maps/MapTest")));
+	FString Error;
+	Engine->CreateLocalPlayer(1, Error, true);
+	EXPECT_TRUE(Error.IsEmpty()) << *Error;
+	UWorld* World = Engine->GetGameWorld();
+	AActor* Context = World->GetActorsOfClass<AStaticMeshActor>()[0];
+
+	TArray<APlayerController*> Controllers;
+	Engine->GetAllLocalPlayerControllers(Controllers);
+	ASSERT_EQ(Controllers.Num(), 2);
+	EXPECT_EQ(UGameplayStatics::GetPlayerController(Context, 0), Controllers[0]);
+	EXPECT_EQ(UGameplayStatics::GetPlayerController(Context, 1), Controllers[1]);
+	EXPECT_EQ(UGameplayStatics::GetPlayerController(Context, 2), nullptr);
+	EXPECT_EQ(UGameplayStatics::GetGameMode(Context), World->GetAuthGameMode());
+	EXPECT_EQ(UGameplayStatics::GetGameState(Context), World->GameState);
+
+	Engine->Tick(0.5f);
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetTimeSeconds(Context), 0.5f);
+	EXPECT_TRUE(UGameplayStatics::SetGamePaused(Context, true));
+	EXPECT_TRUE(UGameplayStatics::IsGamePaused(Context));
+	Engine->Tick(0.25f);
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetTimeSeconds(Context), 0.5f);
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetRealTimeSeconds(Context), 0.75f);
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetWorldDeltaSeconds(Context), 0.25f);
+	// Resuming grants no pause: the result says so.
+	EXPECT_FALSE(UGameplayStatics::SetGamePaused(Context, false));
+	EXPECT_FALSE(UGameplayStatics::IsGamePaused(Context));
+
+	FLogCapture Log;
+	EXPECT_EQ(UGameplayStatics::GetGameMode(nullptr), nullptr);
+	EXPECT_FALSE(UGameplayStatics::SetGamePaused(Engine, true));
+	EXPECT_FLOAT_EQ(UGameplayStatics::GetTimeSeconds(nullptr), 0.0f);
+
+	UGameplayStatics::OpenLevel(Context, FName(TEXT("Second")), true, TEXT("listen"));
+	Engine->Tick(0.1f);
+	EXPECT_EQ(Engine->GetGameWorld()->GetMapName(), TEXT("Second"));
+	EXPECT_TRUE(Engine->GetGameWorld()->URL.HasOption(TEXT("listen")));
+	EXPECT_EQ(Engine->GetGameWorld()->GetNumPlayerControllers(), 2);
+}
+
+TEST_F(MapTest, DeferredSpawnFromClassWaitsForItsFinish)
+{
+	WriteMap(TEXT("MapTest"), GoodMap);
+	ASSERT_TRUE(Load(TEXT("/Game/Maps/MapTest")));
+	UWorld* World = Engine->GetGameWorld();
+	AActor* Context = World->GetWorldSettings();
+	FEventLog::Reset();
+	AActor* Actor = UGameplayStatics::BeginDeferredActorSpawnFromClass(Context, ATestBoxActor::StaticClass(),
+	                                                                   FTransform(FVector(0.0f, 2000.0f, 100.0f)));
+	ASSERT_NE(Actor, nullptr);
+	EXPECT_FALSE(Actor->IsActorInitialized());
+	EXPECT_EQ(FEventLog::Get(), TArray<FString>({Actor->GetName() + TEXT(":PostActorCreated")}));
+	UGameplayStatics::FinishSpawningActor(Actor, FTransform(FVector(0.0f, 2500.0f, 100.0f)));
+	EXPECT_TRUE(Actor->HasActorBegunPlay());
+	EXPECT_TRUE(Actor->GetActorLocation().Equals(FVector(0.0f, 2500.0f, 100.0f)));
+	EXPECT_EQ(UGameplayStatics::BeginDeferredActorSpawnFromClass(nullptr, ATestEventActor::StaticClass(), FTransform::Identity), nullptr);
 }
