@@ -3,6 +3,7 @@
 
 #include "GameFramework/DamageType.h"
 #include "Kismet/GameplayStatics.h"
+#include "UObject/WeakObjectPtr.h"
 
 namespace
 {
@@ -150,4 +151,20 @@ TEST_F(WorldTickTest, ActorsSpawnedAfterBeginPlayBeginAtOnce)
 	ATestEventActor* After = SpawnTicker(TEXT("After"), TG_PrePhysics);
 	EXPECT_TRUE(After->HasActorBegunPlay());
 	EXPECT_EQ(FEventLog::Get().FilterByPredicate([](const FString& Event) { return Event.EndsWith(TEXT(":BeginPlay")); }).Num(), 2);
+}
+
+TEST(WorldLifetime, AWorldLeftToTheGarbageCollectorTakesItsActorsWithIt)
+{
+	UWorld* World = UWorld::CreateWorld(TEXT("/Game/Maps/Forgotten"));
+	FActorSpawnParameters SpawnParameters;
+	SpawnParameters.bNoCollisionFail = true;
+	ATestBoxActor* Actor = World->SpawnActor<ATestBoxActor>(SpawnParameters);
+	World->BeginPlay();
+	World->Tick(LEVELTICK_All, 1.0f / 60.0f);
+	ASSERT_EQ(Actor->NumTicks, 1);
+	const TWeakObjectPtr<UWorld> WeakWorld(World);
+	const TWeakObjectPtr<ATestBoxActor> WeakActor(Actor);
+	CollectGarbage(RF_NoFlags);
+	EXPECT_FALSE(WeakWorld.IsValid());
+	EXPECT_FALSE(WeakActor.IsValid());
 }

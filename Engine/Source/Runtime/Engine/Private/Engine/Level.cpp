@@ -4,6 +4,12 @@
 
 ULevel::ULevel(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}
 
+void ULevel::BeginDestroy()
+{
+	UnregisterAllTickFunctions();
+	Super::BeginDestroy();
+}
+
 void ULevel::CompactActors()
 {
 	Actors.RemoveAll([](const AActor* Actor) { return Actor == nullptr; });

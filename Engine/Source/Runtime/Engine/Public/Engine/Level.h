@@ -32,6 +32,8 @@ class ENGINE_API ULevel : public UObject
 	UWorld* OwningWorld;
 
 	virtual UWorld* GetWorld() const override { return OwningWorld; }
+	// A level collected while tick functions are still registered lets go of them first.
+	virtual void BeginDestroy() override;
 
 	// Removes the empty entries of destroyed actors.
 	void CompactActors();
