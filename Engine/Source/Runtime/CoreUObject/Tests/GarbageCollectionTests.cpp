@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace
 {
 struct FTestHolderOutsideObjects : FGCObject
@@ -9,6 +11,9 @@ struct FTestHolderOutsideObjects : FGCObject
 	void AddReferencedObjects(FReferenceCollector& Collector) override { Collector.AddReferencedObject(Object); }
 	UObject* Object = nullptr;
 };
+
+// Outlives every test, as a style set or other process-wide holder of the game does.
+std::unique_ptr<FTestHolderOutsideObjects> GHolderUntilExit;
 } // namespace
 
 class GarbageCollectionTest : public ::testing::Test
@@ -113,4 +118,12 @@ TEST_F(GarbageCollectionTest, CollectedObjectsLoseTheirNameAndTheirWeakBindings)
 	// The name is free again.
 	EXPECT_NE(NewObject<UTestVehicle>(Package, nullptr, FName(TEXT("Listener"))), nullptr);
 	Package->RemoveFromRoot();
+}
+
+// The holder is destroyed while the program exits, after the holders registered during the tests; the program
+// must still end cleanly.
+TEST(GarbageCollectionHolders, AHolderMayLiveUntilTheProgramEnds)
+{
+	GHolderUntilExit = std::make_unique<FTestHolderOutsideObjects>();
+	EXPECT_TRUE(FGCObject::GetAllReferencers().Contains(GHolderUntilExit.get()));
 }

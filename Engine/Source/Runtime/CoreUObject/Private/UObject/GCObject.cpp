@@ -2,10 +2,11 @@
 
 namespace
 {
+// Never destroyed, so that holders which are themselves destroyed while the program exits can still unregister.
 TArray<FGCObject*>& Referencers()
 {
-	static TArray<FGCObject*> All;
-	return All;
+	static TArray<FGCObject*>* All = new TArray<FGCObject*>();
+	return *All;
 }
 } // namespace
 
