@@ -33,6 +33,12 @@ TEST(InputSettings, TheProjectMapsEveryInputNameTheGameBinds)
 	}
 	EXPECT_TRUE(Settings->ActionMappings.Contains(FInputActionKeyMapping(TEXT("Handbrake"), EKeys::SpaceBar)));
 	EXPECT_TRUE(Settings->AxisMappings.Contains(FInputAxisKeyMapping(TEXT("MoveForward"), EKeys::S, -1.0f)));
+	// Sticks rest a little off centre: their dead zone keeps a released stick from steering.
+	const FInputAxisConfigEntry* LeftX = Settings->AxisConfig.FindByPredicate(
+	    [](const FInputAxisConfigEntry& Entry) { return Entry.AxisKeyName == FName(TEXT("Gamepad_LeftX")); });
+	ASSERT_NE(LeftX, nullptr);
+	EXPECT_FLOAT_EQ(LeftX->AxisProperties.DeadZone, 0.25f);
+	EXPECT_FLOAT_EQ(LeftX->AxisProperties.Sensitivity, 1.0f);
 }
 
 TEST(InputSettings, SavedMappingsGoToTheUsersLayerOnly)

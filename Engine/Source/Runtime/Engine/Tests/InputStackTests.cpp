@@ -27,6 +27,14 @@ protected:
 		Settings->AddAxisMapping(FInputAxisKeyMapping(TEXT("Lookup"), EKeys::MouseY, -1.0f));
 		Settings->AddAxisMapping(FInputAxisKeyMapping(TEXT("Turn"), EKeys::MouseX, 1.0f));
 
+		SavedAxisConfig = Settings->AxisConfig;
+		FInputAxisConfigEntry Stick;
+		Stick.AxisKeyName = EKeys::Gamepad_LeftX.GetFName();
+		Stick.AxisProperties.DeadZone = 0.25f;
+		Stick.AxisProperties.Exponent = 2.0f;
+		Settings->AxisConfig = {Stick};
+		Settings->AddAxisMapping(FInputAxisKeyMapping(TEXT("MoveRight"), EKeys::Gamepad_LeftX, 1.0f));
+
 		Input = NewObject<UPlayerInput>();
 		Input->AddToRoot();
 		Lower = MakeComponent();
@@ -41,6 +49,7 @@ protected:
 		UInputSettings* Settings = GetMutableDefault<UInputSettings>();
 		Settings->ActionMappings = SavedActions;
 		Settings->AxisMappings = SavedAxes;
+		Settings->AxisConfig = SavedAxisConfig;
 	}
 
 	static UInputComponent* MakeComponent()
@@ -73,6 +82,7 @@ protected:
 
 	TArray<FInputActionKeyMapping> SavedActions;
 	TArray<FInputAxisKeyMapping> SavedAxes;
+	TArray<FInputAxisConfigEntry> SavedAxisConfig;
 	UPlayerInput* Input = nullptr;
 	UInputComponent* Lower = nullptr;
 	UInputComponent* Upper = nullptr;
@@ -197,6 +207,24 @@ TEST_F(InputStackTest, AxisSumsItsKeysTimesTheirScales)
 	Frame();
 	EXPECT_FLOAT_EQ(Forward, 0.25f);
 	EXPECT_FLOAT_EQ(Upper->GetAxisValue(TEXT("MoveForward")), 0.25f);
+}
+
+TEST_F(InputStackTest, AxisPropertiesShapeTheRawValue)
+{
+	float Right = 99.0f;
+	RecordAxis(Upper, TEXT("MoveRight"), Right);
+	struct FCase
+	{
+		float Raw;
+		float Expected;
+	};
+	// Dead zone 0.25, then the rest rescaled to 0..1 and squared, keeping the sign.
+	for (const FCase& Case : {FCase{0.2f, 0.0f}, FCase{-0.2f, 0.0f}, FCase{0.625f, 0.25f}, FCase{-1.0f, -1.0f}})
+	{
+		Input->InputAxis(EKeys::Gamepad_LeftX, Case.Raw, 1.0f / 60.0f, 1, true);
+		Frame();
+		EXPECT_NEAR(Right, Case.Expected, 1e-5f) << Case.Raw;
+	}
 }
 
 TEST_F(InputStackTest, WhilePausedAxisBindingsReadZeroUnlessTheyExecuteWhenPaused)
