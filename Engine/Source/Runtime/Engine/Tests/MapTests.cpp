@@ -168,6 +168,34 @@ TEST(MapFormat, DamagedLinesAreLoggedWithTheirLineAndSkipped)
 	EXPECT_EQ(Map.Objects.Num(), 0);
 }
 
+TEST(MapFormat, GarbageNeverStopsTheReader)
+{
+	// A fixed pseudo-random byte stream mixed with the format's own words, so that blocks open and close at random.
+	const TCHAR* const Words[] = {TEXT("Begin "), TEXT("End "),  TEXT("Actor "),     TEXT("Object "), TEXT("Component "),
+	                              TEXT("Class="), TEXT("Name="), TEXT("Location=("), TEXT("="),       TEXT(")"),
+	                              TEXT("\n"),     TEXT("\r\n"),  TEXT("\t"),         TEXT(";"),       TEXT("#")};
+	uint32 State = 12345u;
+	FString Text;
+	for (int32 Index = 0; Index < 20000; ++Index)
+	{
+		State = State * 1664525u + 1013904223u;
+		const uint32 Pick = State >> 24;
+		if (Pick < 96)
+		{
+			Text += Words[Pick % 15];
+		}
+		else
+		{
+			Text.AppendChar(static_cast<TCHAR>(1 + (State >> 8) % 255));
+		}
+	}
+	FLogCapture Log;
+	FMapDescription Map;
+	ParseMapText(Text, TEXT("Garbage.umap.txt"), Map);
+	EXPECT_GT(Map.NumBadLines, 0);
+	EXPECT_EQ(Log.Count(TEXT("Garbage.umap.txt:")), Map.NumBadLines);
+}
+
 TEST(MapFormat, VectorsAndRotatorsReadTheirFieldsOnly)
 {
 	FVector Vector(9.0f);

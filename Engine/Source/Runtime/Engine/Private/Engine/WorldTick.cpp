@@ -20,7 +20,6 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	{
 		return;
 	}
-	bInTick = true;
 	++FrameCount;
 	const bool bPaused = IsPaused();
 	RealTimeSeconds += DeltaSeconds;
@@ -47,7 +46,6 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	{
 		PersistentLevel->CompactActors();
 	}
-	bInTick = false;
 }
 
 void UWorld::RunTickGroup(ETickingGroup Group, float DeltaSeconds, ELevelTick TickType)

@@ -294,7 +294,6 @@ private:
 	bool bBegunPlay = false;
 	bool bMatchStarted = false;
 	bool bIsTearingDown = false;
-	bool bInTick = false;
 
 	friend class AWorldSettings;
 };
