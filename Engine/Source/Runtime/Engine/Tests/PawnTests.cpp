@@ -36,6 +36,13 @@ TEST(Pawn, PossessingAnotherPawnReleasesTheFirst)
 	EXPECT_TRUE(Other->IsPlayerControlled());
 	EXPECT_TRUE(Other->IsLocallyControlled());
 	EXPECT_FALSE(Playing.Pawn->IsPlayerControlled());
+	EXPECT_EQ(Playing.Pawn->InputComponent, nullptr);
+
+	// Taken back, the first pawn gets a fresh input component.
+	Playing.Controller->Possess(Playing.Pawn);
+	EXPECT_EQ(Playing.Controller->GetPawn(), Playing.Pawn);
+	EXPECT_NE(Playing.Pawn->InputComponent, nullptr);
+	EXPECT_EQ(Other->InputComponent, nullptr);
 }
 
 TEST(Pawn, DetachingPutsTheControllerIntoTheRespawnWait)

@@ -45,7 +45,7 @@ void APawn::UnPossessed()
 	Controller = nullptr;
 	if (InputComponent != nullptr)
 	{
-		InputComponent->UnregisterComponent();
+		InputComponent->DestroyComponent();
 		InputComponent = nullptr;
 	}
 }
