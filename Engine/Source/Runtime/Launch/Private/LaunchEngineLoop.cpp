@@ -3,6 +3,7 @@
 #include "CoreGlobals.h"
 #include "Engine/GameEngine.h"
 #include "Framework/Application/SlateApplication.h"
+#include "GameFramework/PlayerController.h"
 #include "Image.h"
 #include "ImageFile.h"
 #include "Misc/App.h"
@@ -77,15 +78,31 @@ int32 FEngineLoop::Init()
 	GEngine->AddToRoot();
 	GEngine->Init();
 
-	FLogOutputDevice Output;
 	for (const FString& Command : Options.ExecCmds)
 	{
-		if (!GEngine->Exec(GEngine->GetGameWorld(), *Command, Output))
-		{
-			UE_LOG(LogLaunch, Warning, TEXT("Unknown command: %s"), *Command);
-		}
+		RunCommand(Command);
 	}
 	return 0;
+}
+
+void FEngineLoop::RunCommand(const FString& Command)
+{
+	// As the player typed it: the controller's, pawn's and HUD's exec functions first, then the engine's commands.
+	if (APlayerController* Player = GEngine->GetFirstLocalPlayerController(GEngine->GetGameWorld()))
+	{
+		TArray<FString> Lines;
+		Player->ConsoleCommand(Command).ParseIntoArray(Lines, TEXT("\n"), true);
+		for (const FString& Line : Lines)
+		{
+			UE_LOG(LogConsoleResponse, Log, TEXT("%s"), *Line);
+		}
+		return;
+	}
+	FLogOutputDevice Output;
+	if (!GEngine->Exec(GEngine->GetGameWorld(), *Command, Output))
+	{
+		UE_LOG(LogLaunch, Warning, TEXT("Command not recognized: %s"), *Command);
+	}
 }
 
 void FEngineLoop::Tick()
@@ -96,7 +113,6 @@ void FEngineLoop::Tick()
 	FApp::SetCurrentTime(LoopTime);
 	++GFrameCounter;
 
-	FGameInputScriptSink InputSink;
 	InputScript.Pump(LoopTime, InputSink);
 	CastChecked<UGameEngine>(GEngine)->Tick(static_cast<float>(DeltaTime));
 	FSlateApplication::Get().Tick(static_cast<float>(DeltaTime));

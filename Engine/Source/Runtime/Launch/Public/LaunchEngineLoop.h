@@ -32,10 +32,14 @@ public:
 	double GetLoopTime() const { return LoopTime; }
 
 private:
+	// Runs one console command as the first local player would, or as the engine's when there is no player yet.
+	void RunCommand(const FString& Command);
 	void TakeDueScreenshots();
 
 	FLaunchOptions Options;
 	FInputScript InputScript;
+	// One sink for the whole run, so keys held across frames stay held.
+	FGameInputScriptSink InputSink;
 	TSharedPtr<FSlateSoftwareRenderer> Renderer;
 	double LoopTime = 0.0;
 	int32 NextScreenshot = 0;

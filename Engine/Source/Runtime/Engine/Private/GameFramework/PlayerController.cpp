@@ -387,9 +387,9 @@ FString APlayerController::ConsoleCommand(const FString& Cmd, const bool bWriteT
 	}
 	FStringOutputDevice Output;
 	const bool bRanExec = CallExecFunction(this, Cmd) || CallExecFunction(GetPawn(), Cmd) || CallExecFunction(MyHUD, Cmd);
-	if (!bRanExec && GEngine != nullptr)
+	if (!bRanExec && (GEngine == nullptr || !GEngine->Exec(GetWorld(), *Cmd, Output)))
 	{
-		GEngine->Exec(GetWorld(), *Cmd, Output);
+		Output.Serialize(*FString::Printf(TEXT("Command not recognized: %s"), *Cmd), ELogVerbosity::Warning, NAME_None);
 	}
 	return Output.Text;
 }
