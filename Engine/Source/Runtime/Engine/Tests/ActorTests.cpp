@@ -96,6 +96,34 @@ TEST_F(ActorTest, SpawnInsideBlockingGeometryFailsUnlessToldNotToCare)
 	EXPECT_NE(World->SpawnActor<ATestBoxActor>(InsideTheFloor, FRotator::ZeroRotator, NoFail), nullptr);
 }
 
+TEST_F(ActorTest, SpawnFromATemplateStartsFromItsValues)
+{
+	ATestEventActor* Template = SpawnActorAt<ATestEventActor>(FVector::ZeroVector);
+	Template->ValueSetBeforeFinish = 7;
+	Template->Tags.Add(TEXT("Copied"));
+	FActorSpawnParameters FromTemplate;
+	FromTemplate.Template = Template;
+	ATestEventActor* Copy = World->SpawnActor<ATestEventActor>(FromTemplate);
+	ASSERT_NE(Copy, nullptr);
+	EXPECT_EQ(Copy->ValueSeenAtPostInitialize, 7);
+	EXPECT_TRUE(Copy->ActorHasTag(TEXT("Copied")));
+	ATestBoxActor* BoxTemplate = SpawnActorAt<ATestBoxActor>(FVector(0.0f, 0.0f, 500.0f));
+	FromTemplate.Template = BoxTemplate;
+	EXPECT_EQ(World->SpawnActor<ATestEventActor>(ATestEventActor::StaticClass(), FromTemplate), nullptr);
+
+	// Components are the copy's own.
+	BoxTemplate->Score = 3;
+	const FVector Elsewhere(0.0f, 1000.0f, 500.0f);
+	ATestBoxActor* BoxCopy = World->SpawnActor<ATestBoxActor>(ATestBoxActor::StaticClass(), Elsewhere, FRotator::ZeroRotator, FromTemplate);
+	ASSERT_NE(BoxCopy, nullptr);
+	EXPECT_EQ(BoxCopy->Score, 3);
+	EXPECT_NE(BoxCopy->GetRootComponent(), BoxTemplate->GetRootComponent());
+	EXPECT_EQ(BoxCopy->GetRootComponent(), BoxCopy->Box);
+	EXPECT_EQ(BoxCopy->Box->GetOwner(), BoxCopy);
+	EXPECT_TRUE(BoxCopy->GetActorLocation().Equals(Elsewhere));
+	EXPECT_TRUE(BoxTemplate->GetActorLocation().Equals(FVector(0.0f, 0.0f, 500.0f)));
+}
+
 /* LIFE AND DEATH */
 
 TEST_F(ActorTest, LifeSpanDestroysTheActorWhenItRunsOut)

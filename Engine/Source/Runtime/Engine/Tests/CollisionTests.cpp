@@ -252,3 +252,29 @@ TEST_F(CollisionTest, ImpulsesMoveSimulatingBodiesOnly)
 	EXPECT_NEAR(Crate->GetVelocity().Y, 500.0f, 50.0f);
 	EXPECT_FLOAT_EQ(Fixed->GetActorLocation().Y, 0.0f);
 }
+
+TEST_F(CollisionTest, BodiesFollowTheirComponentsSizeAndPlace)
+{
+	ATestBoxActor* Box = SpawnActorAt<ATestBoxActor>(FVector(3000.0f, 0.0f, 200.0f));
+	FHitResult Hit;
+	ASSERT_TRUE(TraceDown(FVector(3000.0f, 0.0f, 800.0f), Hit));
+	EXPECT_EQ(Hit.GetActor(), Box);
+	EXPECT_NEAR(Hit.ImpactPoint.Z, 225.0f, 0.1f);
+
+	Box->SetActorLocation(FVector(4000.0f, 0.0f, 200.0f));
+	ASSERT_TRUE(TraceDown(FVector(3000.0f, 0.0f, 800.0f), Hit));
+	EXPECT_EQ(Hit.GetActor(), Floor);
+	ASSERT_TRUE(TraceDown(FVector(4000.0f, 0.0f, 800.0f), Hit));
+	EXPECT_EQ(Hit.GetActor(), Box);
+
+	Box->Box->SetBoxExtent(FVector(100.0f, 50.0f, 75.0f));
+	ASSERT_TRUE(TraceDown(FVector(4000.0f, 0.0f, 800.0f), Hit));
+	EXPECT_NEAR(Hit.ImpactPoint.Z, 275.0f, 0.1f);
+
+	Box->Box->SetRelativeScale3D(FVector(1.0f, 1.0f, 2.0f));
+	EXPECT_TRUE(Box->Box->GetScaledBoxExtent().Equals(FVector(100.0f, 50.0f, 150.0f)));
+	EXPECT_TRUE(Box->Box->GetUnscaledBoxExtent().Equals(FVector(100.0f, 50.0f, 75.0f)));
+	Box->Box->RecreatePhysicsState();
+	ASSERT_TRUE(TraceDown(FVector(4000.0f, 0.0f, 800.0f), Hit));
+	EXPECT_NEAR(Hit.ImpactPoint.Z, 350.0f, 0.1f);
+}

@@ -68,10 +68,10 @@ class ATestBoxActor : public ATestEventActor
 {
 	GENERATED_UCLASS_BODY()
 
-	UPROPERTY()
+	UPROPERTY(Instanced)
 	UBoxComponent* Box;
 
-	UPROPERTY()
+	UPROPERTY(Instanced)
 	UTestTickingComponent* Ticker;
 
 	// A replicated member of a subclass, for replication lists.
@@ -100,7 +100,7 @@ class ATestTriggerActor : public ATestEventActor
 {
 	GENERATED_UCLASS_BODY()
 
-	UPROPERTY()
+	UPROPERTY(Instanced)
 	UBoxComponent* Trigger;
 
 	int32 NumComponentBeginOverlaps;

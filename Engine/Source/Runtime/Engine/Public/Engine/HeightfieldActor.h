@@ -15,6 +15,6 @@ class ENGINE_API AHeightfieldActor : public AActor
 	GENERATED_UCLASS_BODY()
 
 	// The root, named "HeightfieldComponent0".
-	UPROPERTY(VisibleAnywhere, Category = Heightfield)
+	UPROPERTY(VisibleAnywhere, Instanced, Category = Heightfield)
 	UHeightfieldComponent* HeightfieldComponent;
 };

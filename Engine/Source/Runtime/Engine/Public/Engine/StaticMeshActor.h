@@ -15,6 +15,6 @@ class ENGINE_API AStaticMeshActor : public AActor
 	GENERATED_UCLASS_BODY()
 
 	// The root, named "StaticMeshComponent0".
-	UPROPERTY(VisibleAnywhere, Category = StaticMeshActor)
+	UPROPERTY(VisibleAnywhere, Instanced, Category = StaticMeshActor)
 	UStaticMeshComponent* StaticMeshComponent;
 };

@@ -117,12 +117,13 @@ class ENGINE_API AActor : public UObject
 
 	/* COMPONENTS */
 
-	// The component that gives the actor its transform; null for an actor without one.
-	UPROPERTY()
+	// The component that gives the actor its transform; null for an actor without one. Component references are
+	// instanced: an actor spawned from a template keeps its own components.
+	UPROPERTY(Instanced)
 	USceneComponent* RootComponent;
 
 	// Made by the player controller or pawn that takes input from this actor.
-	UPROPERTY()
+	UPROPERTY(Instanced)
 	UInputComponent* InputComponent;
 
 	USceneComponent* GetRootComponent() const { return RootComponent; }
