@@ -1,4 +1,5 @@
 #include "WorldFixture.h"
+#include "SettingsTestTypes.h"
 #include "WorldTestTypes.h"
 
 #include "CoreGlobals.h"
@@ -553,6 +554,31 @@ TEST_F(EngineStartTest, AMissingStartMapFallsBackToTheDefaultMapThenToAnEmptyWor
 	ASSERT_NE(World->GetAuthGameMode(), nullptr);
 	EXPECT_NE(Engine->GetFirstLocalPlayerController(World), nullptr);
 	EXPECT_EQ(Log.Count(TEXT("Starting an empty world /Game/Maps/Home")), 1);
+}
+
+TEST_F(EngineStartTest, StoredSettingsReachThePlayersOfTheFirstMapAndOfEveryMapTravelledTo)
+{
+	WriteMap(TEXT("Home"));
+	WriteMap(TEXT("Track"));
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("[/Script/Engine.Engine]\n"
+												   "GameUserSettingsClassName=/Script/EngineTests.PlayerRecordingSettings\n"
+												   "[/Script/EngineSettings.GameMapsSettings]\n"
+												   "GameDefaultMap=/Game/Maps/Home\n"),
+		*(Root + TEXT("Config/DefaultEngine.ini"))));
+	Start(TEXT("-headless"));
+	UPlayerRecordingSettings* Settings = Cast<UPlayerRecordingSettings>(Engine->GetGameUserSettings());
+	ASSERT_NE(Settings, nullptr);
+	// Once when loaded, before the first map, and again once its player has joined.
+	ASSERT_EQ(Settings->ControllersSeen.Num(), 2);
+	EXPECT_EQ(Settings->ControllersSeen[0], 0);
+	EXPECT_EQ(Settings->ControllersSeen[1], 1);
+
+	FLogCapture Output;
+	ASSERT_TRUE(Engine->Exec(Engine->GetGameWorld(), TEXT("open /Game/Maps/Track"), Output));
+	Engine->Tick(1.0f / 60.0f);
+	ASSERT_EQ(Engine->GetGameWorld()->GetMapName(), TEXT("Track"));
+	ASSERT_EQ(Settings->ControllersSeen.Num(), 3);
+	EXPECT_EQ(Settings->ControllersSeen[2], 1);
 }
 
 /* SCRIPT FUNCTIONS */

@@ -35,6 +35,7 @@ void UGameEngine::Init()
 	UGameUserSettings* Settings = GetGameUserSettings();
 	Settings->LoadSettings();
 	Settings->ApplySettings();
+	bUserSettingsLoaded = true;
 
 	// The first command-line word that is no option names the map or server to start with.
 	FString StartURL;
@@ -184,4 +185,10 @@ void UGameEngine::BeginWorld(UWorld* NewWorld, const FURL& URL)
 		}
 	}
 	NewWorld->BeginPlay();
+	// The players of every new world, the first one included, get the stored settings; before they were loaded
+	// there is nothing to give (and applying would save the defaults over them).
+	if (bUserSettingsLoaded)
+	{
+		GameUserSettings->ApplySettings();
+	}
 }

@@ -35,4 +35,7 @@ private:
 	void TearDownWorld();
 	void StartEmptyWorld(const FURL& URL);
 	void BeginWorld(UWorld* NewWorld, const FURL& URL);
+
+	// Set by Init once the user settings have been loaded from disk.
+	bool bUserSettingsLoaded = false;
 };
