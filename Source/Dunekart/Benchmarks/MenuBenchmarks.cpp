@@ -34,7 +34,7 @@ std::atomic<int64> GAllocations{0};
 {
 	std::free(Memory);
 }
-}
+} // namespace
 
 void* operator new(std::size_t Size)
 {
@@ -93,10 +93,10 @@ public:
 		HUD = World->SpawnActor<AHUD>();
 
 		const TCHAR* Captions[4][2] = {
-			{TEXT("PLAY SOLO"), TEXT("MOUNTAINS")},
-			{TEXT("MULTIPLAYER"), TEXT("HOST")},
-			{TEXT("OPTIONS"), TEXT("HIGH QUALITY")},
-			{TEXT("QUIT"), TEXT("YES")},
+		    {TEXT("PLAY SOLO"), TEXT("MOUNTAINS")},
+		    {TEXT("MULTIPLAYER"), TEXT("HOST")},
+		    {TEXT("OPTIONS"), TEXT("HIGH QUALITY")},
+		    {TEXT("QUIT"), TEXT("YES")},
 		};
 		for (const auto& Entry : Captions)
 		{
@@ -179,6 +179,6 @@ void BM_MenuEntryColourGetters(benchmark::State& State)
 	ReportAllocations(State, Before);
 }
 BENCHMARK(BM_MenuEntryColourGetters);
-}
+} // namespace
 
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 #include "DunekartMode.h"
 
 #include "Components/SceneComponent.h"
-#include "Engine/CollisionQueryParams.h"
 #include "DunekartState.h"
+#include "Engine/CollisionQueryParams.h"
 #include "Engine/Engine.h"
 #include "Engine/GameViewportClient.h"
 #include "Engine/HitResult.h"

@@ -33,7 +33,7 @@ class ADunekartMode : public AGameMode
 	                              const FString& Portal = TEXT("")) override;
 
 	// Starts the race unless one is running (the start time is then kept).
-	UFUNCTION(BlueprintCallable, Category=Game)
+	UFUNCTION(BlueprintCallable, Category = Game)
 	void StartRace();
 	// Finishes a running race; does nothing otherwise.
 	void FinishRace();
@@ -42,16 +42,16 @@ class ADunekartMode : public AGameMode
 	void BroadcastRaceState();
 
 	// Asks the engine to pause or resume through the first local player controller, when that is a race controller.
-	UFUNCTION(BlueprintCallable, Category=Game)
+	UFUNCTION(BlueprintCallable, Category = Game)
 	void SetGamePaused(bool bIsPaused);
 
-	UFUNCTION(BlueprintPure, Category=Game)
+	UFUNCTION(BlueprintPure, Category = Game)
 	float GetRaceTimer() const;
 	bool HasRaceStarted() const;
 	bool HasRaceFinished() const;
 	bool IsRaceActive() const;
 
-	UFUNCTION(BlueprintPure, Category=Game)
+	UFUNCTION(BlueprintPure, Category = Game)
 	ADunekartState* GetDunekartState() const;
 
 	// The race HUD's information text; empty shows none.

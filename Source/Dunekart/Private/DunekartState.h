@@ -29,9 +29,9 @@ class ADunekartState : public AGameState
 
 	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;
 
-	UFUNCTION(BlueprintCallable, Category=Game)
+	UFUNCTION(BlueprintCallable, Category = Game)
 	float GetTotalTime();
 
-	UFUNCTION(BlueprintPure, Category=Game)
+	UFUNCTION(BlueprintPure, Category = Game)
 	bool IsRaceActive() const;
 };

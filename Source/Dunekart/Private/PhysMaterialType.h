@@ -2,6 +2,7 @@
 
 #include "CoreMinimal.h"
 #include "UObject/ObjectBase.h"
+
 #include "PhysMaterialType.generated.h"
 
 // Surface kinds as the editor and scripts name them. The effect code works on EPhysicalSurface values, where

@@ -16,13 +16,13 @@ class UVehicleBlueprintLibrary : public UBlueprintFunctionLibrary
 {
 	GENERATED_UCLASS_BODY()
 
-	UFUNCTION(BlueprintCallable, Category=Game, meta=(HidePin="WorldContextObject", DefaultToSelf="WorldContextObject"))
+	UFUNCTION(BlueprintCallable, Category = Game, meta = (HidePin = "WorldContextObject", DefaultToSelf = "WorldContextObject"))
 	static void FinishRace(UObject* WorldContextObject);
 
-	UFUNCTION(BlueprintCallable, Category=Game, meta=(HidePin="WorldContextObject", DefaultToSelf="WorldContextObject"))
+	UFUNCTION(BlueprintCallable, Category = Game, meta = (HidePin = "WorldContextObject", DefaultToSelf = "WorldContextObject"))
 	static void SetInfoText(UObject* WorldContextObject, FString InfoText);
 
-	UFUNCTION(BlueprintCallable, Category=Game, meta=(HidePin="WorldContextObject", DefaultToSelf="WorldContextObject"))
+	UFUNCTION(BlueprintCallable, Category = Game, meta = (HidePin = "WorldContextObject", DefaultToSelf = "WorldContextObject"))
 	static void HideInfoText(UObject* WorldContextObject);
 };
 

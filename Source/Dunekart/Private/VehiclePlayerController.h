@@ -16,7 +16,7 @@ class AVehiclePlayerController : public APlayerController
 	GENERATED_UCLASS_BODY()
 
 	// The last track point this player's vehicle entered; kept across the vehicle's deaths.
-	UPROPERTY(Transient, BlueprintReadWrite, Category=Race)
+	UPROPERTY(Transient, BlueprintReadWrite, Category = Race)
 	AVehicleTrackPoint* LastTrackPoint;
 
 	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;

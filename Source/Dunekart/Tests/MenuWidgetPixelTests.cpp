@@ -23,7 +23,7 @@ bool IsNear(const FColor& Pixel, const FColor& Expected)
 {
 	return FMath::Abs(Pixel.R - Expected.R) <= 2 && FMath::Abs(Pixel.G - Expected.G) <= 2 && FMath::Abs(Pixel.B - Expected.B) <= 2;
 }
-}
+} // namespace
 
 using MenuPixelTest = MenuTest;
 

@@ -233,7 +233,8 @@ protected:
 		Pressed.Add(EKeys::LeftMouseButton);
 		const FPointerEvent Event(Position, Position, Pressed, EKeys::LeftMouseButton, 0.0f, FModifierKeysState());
 		const bool bHandled = App().ProcessMouseButtonDownEvent(Event);
-		App().ProcessMouseButtonUpEvent(FPointerEvent(Position, Position, TSet<FKey>(), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
+		App().ProcessMouseButtonUpEvent(
+		    FPointerEvent(Position, Position, TSet<FKey>(), EKeys::LeftMouseButton, 0.0f, FModifierKeysState()));
 		return bHandled;
 	}
 	static FVector2D CentreOf(const FSlateDrawElement& Element) { return Element.Position + Element.Size * 0.5f; }

@@ -1,5 +1,5 @@
-#include "WorldFixture.h"
 #include "SettingsTestTypes.h"
+#include "WorldFixture.h"
 #include "WorldTestTypes.h"
 
 #include "CoreGlobals.h"
@@ -561,10 +561,10 @@ TEST_F(EngineStartTest, StoredSettingsReachThePlayersOfTheFirstMapAndOfEveryMapT
 	WriteMap(TEXT("Home"));
 	WriteMap(TEXT("Track"));
 	ASSERT_TRUE(FFileHelper::SaveStringToFile(TEXT("[/Script/Engine.Engine]\n"
-												   "GameUserSettingsClassName=/Script/EngineTests.PlayerRecordingSettings\n"
-												   "[/Script/EngineSettings.GameMapsSettings]\n"
-												   "GameDefaultMap=/Game/Maps/Home\n"),
-		*(Root + TEXT("Config/DefaultEngine.ini"))));
+	                                               "GameUserSettingsClassName=/Script/EngineTests.PlayerRecordingSettings\n"
+	                                               "[/Script/EngineSettings.GameMapsSettings]\n"
+	                                               "GameDefaultMap=/Game/Maps/Home\n"),
+	                                          *(Root + TEXT("Config/DefaultEngine.ini"))));
 	Start(TEXT("-headless"));
 	UPlayerRecordingSettings* Settings = Cast<UPlayerRecordingSettings>(Engine->GetGameUserSettings());
 	ASSERT_NE(Settings, nullptr);

@@ -3,9 +3,7 @@
 #include "Engine/Engine.h"
 #include "GameFramework/PlayerController.h"
 
-UPlayerRecordingSettings::UPlayerRecordingSettings(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
-{
-}
+UPlayerRecordingSettings::UPlayerRecordingSettings(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}
 
 void UPlayerRecordingSettings::ApplySettings()
 {

@@ -7,7 +7,7 @@
 
 #include "SettingsTestTypes.generated.h"
 
-UCLASS(config=GameUserSettings)
+UCLASS(config = GameUserSettings)
 class UPlayerRecordingSettings : public UGameUserSettings
 {
 	GENERATED_UCLASS_BODY()

@@ -36,7 +36,8 @@ void ParseScreenshots(const TCHAR* CommandLine, TArray<FLaunchOptions::FScreensh
 		}
 		OutScreenshots.Add(FLaunchOptions::FScreenshot{FCString::Atod(*Seconds), Path});
 	}
-	OutScreenshots.StableSort([](const FLaunchOptions::FScreenshot& A, const FLaunchOptions::FScreenshot& B) { return A.Seconds < B.Seconds; });
+	OutScreenshots.StableSort([](const FLaunchOptions::FScreenshot& A, const FLaunchOptions::FScreenshot& B)
+	                          { return A.Seconds < B.Seconds; });
 }
 } // namespace
 

@@ -5,8 +5,8 @@
 TEST(LaunchOptions, ReadsEveryOptionOfAHeadlessRun)
 {
 	const FLaunchOptions Options = FLaunchOptions::Parse(
-		TEXT("/Game/Maps/VehicleEntry?listen -headless -ExecCmds=\"trackday.graphics.quality 0, ApplyUserSettings, quit\" "
-			 "-Screenshot=2.5:late.png -Screenshot=1:early.png -ExitAfter=3 -FixedFPS=30 -UserDir=/tmp/dk -InputScript=drive.txt"));
+	    TEXT("/Game/Maps/VehicleEntry?listen -headless -ExecCmds=\"trackday.graphics.quality 0, ApplyUserSettings, quit\" "
+	         "-Screenshot=2.5:late.png -Screenshot=1:early.png -ExitAfter=3 -FixedFPS=30 -UserDir=/tmp/dk -InputScript=drive.txt"));
 	EXPECT_TRUE(Options.bHeadless);
 	EXPECT_FALSE(Options.bWindowed);
 	EXPECT_EQ(Options.StartupTarget, FString("/Game/Maps/VehicleEntry?listen"));
@@ -25,7 +25,8 @@ TEST(LaunchOptions, ReadsEveryOptionOfAHeadlessRun)
 
 TEST(LaunchOptions, MalformedValuesKeepTheDefaults)
 {
-	const FLaunchOptions Options = FLaunchOptions::Parse(TEXT("-ExitAfter=soon -FixedFPS=0 -Screenshot=nocolon -Screenshot=x:y.png 127.0.0.1"));
+	const FLaunchOptions Options =
+	    FLaunchOptions::Parse(TEXT("-ExitAfter=soon -FixedFPS=0 -Screenshot=nocolon -Screenshot=x:y.png 127.0.0.1"));
 	EXPECT_LT(Options.ExitAfterSeconds, 0.0);
 	EXPECT_EQ(Options.FixedFPS, 60);
 	EXPECT_EQ(Options.Screenshots.Num(), 0);

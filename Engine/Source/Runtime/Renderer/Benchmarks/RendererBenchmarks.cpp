@@ -12,10 +12,13 @@ namespace
 void BuildMenuFrame(FSlateWindowElementList& Elements, const FSlateBrush& Solid, const FSlateFontInfo& Font)
 {
 	const FSlateRect Screen(0.0f, 0.0f, 1920.0f, 1080.0f);
-	const TCHAR* const Captions[] = {TEXT("PLAY SOLO"), TEXT("HOST"), TEXT("JOIN"), TEXT("MOUNTAINS"), TEXT("OPTIONS"),
-		TEXT("CONTROLS"), TEXT("GRAPHICS QUALITY"), TEXT("QUIT")};
-	auto Box = [&](int32 Layer, float X, float Y, float W, float H, const FLinearColor& Tint) {
-		FSlateDrawElement::MakeBox(Elements, Layer, FPaintGeometry(FVector2D(X, Y), FVector2D(W, H), 1.0f), &Solid, Screen, ESlateDrawEffect::None, Tint);
+	const TCHAR* const Captions[] = {TEXT("PLAY SOLO"),        TEXT("HOST"),    TEXT("JOIN"),
+	                                 TEXT("MOUNTAINS"),        TEXT("OPTIONS"), TEXT("CONTROLS"),
+	                                 TEXT("GRAPHICS QUALITY"), TEXT("QUIT")};
+	auto Box = [&](int32 Layer, float X, float Y, float W, float H, const FLinearColor& Tint)
+	{
+		FSlateDrawElement::MakeBox(Elements, Layer, FPaintGeometry(FVector2D(X, Y), FVector2D(W, H), 1.0f), &Solid, Screen,
+		                           ESlateDrawEffect::None, Tint);
 	};
 	Box(0, 0.0f, 0.0f, 1920.0f, 1080.0f, FLinearColor(0.05f, 0.07f, 0.1f, 1.0f));
 	Box(1, 160.0f, 200.0f, 520.0f, 680.0f, FLinearColor(0.0f, 0.0f, 0.0f, 0.6f));
@@ -29,10 +32,10 @@ void BuildMenuFrame(FSlateWindowElementList& Elements, const FSlateBrush& Solid,
 			Box(3, 200.0f, Y, 440.0f, 60.0f, FLinearColor(1.0f, 0.6f, 0.1f, 0.5f));
 		}
 		const FSlateRect EntryClip(200.0f, Y, 640.0f, Y + 60.0f);
-		FSlateDrawElement::MakeText(Elements, 4, FPaintGeometry(FVector2D(239.0f, Y + 16.0f), FVector2D(400.0f, 30.0f), 1.0f), Captions[Index],
-			Font, EntryClip, ESlateDrawEffect::None, FLinearColor::Black);
-		FSlateDrawElement::MakeText(Elements, 5, FPaintGeometry(FVector2D(240.0f, Y + 15.0f), FVector2D(400.0f, 30.0f), 1.0f), Captions[Index],
-			Font, EntryClip, ESlateDrawEffect::None, FLinearColor::White);
+		FSlateDrawElement::MakeText(Elements, 4, FPaintGeometry(FVector2D(239.0f, Y + 16.0f), FVector2D(400.0f, 30.0f), 1.0f),
+		                            Captions[Index], Font, EntryClip, ESlateDrawEffect::None, FLinearColor::Black);
+		FSlateDrawElement::MakeText(Elements, 5, FPaintGeometry(FVector2D(240.0f, Y + 15.0f), FVector2D(400.0f, 30.0f), 1.0f),
+		                            Captions[Index], Font, EntryClip, ESlateDrawEffect::None, FLinearColor::White);
 	}
 }
 
@@ -63,6 +66,6 @@ void BM_MeasureCaption(benchmark::State& State)
 	}
 }
 BENCHMARK(BM_MeasureCaption);
-}
+} // namespace
 
 BENCHMARK_MAIN();

@@ -17,7 +17,7 @@ png_image MakePngImage()
 	Image.version = PNG_IMAGE_VERSION;
 	return Image;
 }
-}
+} // namespace
 
 bool LoadPNG(const FString& Path, FImage& OutImage)
 {

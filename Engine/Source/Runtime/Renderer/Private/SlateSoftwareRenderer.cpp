@@ -24,15 +24,13 @@ FNineSliceAxis MakeNineSliceAxis(float Start, float Length, float ImageLength, f
 	}
 	return FNineSliceAxis{{Start, Start + Low, Start + Length - High, Start + Length}, {0.0f, LowMargin, 1.0f - HighMargin, 1.0f}};
 }
-}
+} // namespace
 
 FSlateSoftwareRenderer::FSlateSoftwareRenderer(const FString& ContentDir, FSlateFontCache& InFonts) : Fonts(InFonts), Textures(ContentDir)
 {
 }
 
-FSlateSoftwareRenderer::FSlateSoftwareRenderer() : FSlateSoftwareRenderer(FPaths::GameContentDir())
-{
-}
+FSlateSoftwareRenderer::FSlateSoftwareRenderer() : FSlateSoftwareRenderer(FPaths::GameContentDir()) {}
 
 void FSlateSoftwareRenderer::DrawElements(const FSlateWindowElementList& Elements, FImage& Target)
 {
@@ -110,13 +108,14 @@ void FSlateSoftwareRenderer::DrawBox(FSoftwareRasterizer& Rasterizer, const FSla
 			const FVector2D Min(Columns.Position[Column], Rows.Position[Row]);
 			const FVector2D Max(Columns.Position[Column + 1], Rows.Position[Row + 1]);
 			Rasterizer.DrawImage(Min, Max - Min, *Texture, Tint, FVector2D(Columns.UV[Column], Rows.UV[Row]),
-				FVector2D(Columns.UV[Column + 1], Rows.UV[Row + 1]));
+			                     FVector2D(Columns.UV[Column + 1], Rows.UV[Row + 1]));
 		}
 	}
 }
 
 void FSlateSoftwareRenderer::DrawText(FSoftwareRasterizer& Rasterizer, const FSlateDrawElement& Element, const FLinearColor& Tint)
 {
-	Fonts.ShapeText(Element.Text, FSlateFontMeasure::GetFontNameOrPath(Element.Font), FSlateFontMeasure::GetPixelSize(Element.Font, Element.Scale), Shaped);
+	Fonts.ShapeText(Element.Text, FSlateFontMeasure::GetFontNameOrPath(Element.Font),
+	                FSlateFontMeasure::GetPixelSize(Element.Font, Element.Scale), Shaped);
 	Rasterizer.DrawText(Element.Position, Shaped, Tint);
 }

@@ -28,9 +28,10 @@ FSoftwareRasterizer::FTexelSpan MakeTexelSpan(float TexelCoordinate, int32 Texel
 {
 	const float Floor = FMath::FloorToFloat(TexelCoordinate);
 	const int32 Index = static_cast<int32>(Floor);
-	return FSoftwareRasterizer::FTexelSpan{FMath::Clamp(Index, 0, TexelCount - 1), FMath::Clamp(Index + 1, 0, TexelCount - 1), TexelCoordinate - Floor};
+	return FSoftwareRasterizer::FTexelSpan{FMath::Clamp(Index, 0, TexelCount - 1), FMath::Clamp(Index + 1, 0, TexelCount - 1),
+	                                       TexelCoordinate - Floor};
 }
-}
+} // namespace
 
 FSoftwareRasterizer::FSoftwareRasterizer(FImage& InTarget) : Target(InTarget), ClipRect(ForceInit)
 {
@@ -95,7 +96,7 @@ void FSoftwareRasterizer::DrawBox(const FVector2D& Position, const FVector2D& Si
 }
 
 void FSoftwareRasterizer::DrawImage(const FVector2D& Position, const FVector2D& Size, const FImage& Texture, const FLinearColor& Tint,
-	const FVector2D& UVMin, const FVector2D& UVMax)
+                                    const FVector2D& UVMin, const FVector2D& UVMax)
 {
 	const FPixelBounds Bounds = GetPixelBounds(Position, Position + Size);
 	const FColor EncodedTint = Tint.ToFColor(true);
@@ -124,9 +125,9 @@ void FSoftwareRasterizer::DrawImage(const FVector2D& Position, const FVector2D& 
 		for (const FTexelSpan& Column : ColumnSpans)
 		{
 			const uint8* Texels[4] = {Texture.GetPixelData(Column.First, Row.First), Texture.GetPixelData(Column.Second, Row.First),
-				Texture.GetPixelData(Column.First, Row.Second), Texture.GetPixelData(Column.Second, Row.Second)};
+			                          Texture.GetPixelData(Column.First, Row.Second), Texture.GetPixelData(Column.Second, Row.Second)};
 			const float Weights[4] = {(1.0f - Column.Weight) * (1.0f - Row.Weight), Column.Weight * (1.0f - Row.Weight),
-				(1.0f - Column.Weight) * Row.Weight, Column.Weight * Row.Weight};
+			                          (1.0f - Column.Weight) * Row.Weight, Column.Weight * Row.Weight};
 			// Filter premultiplied texels, so transparent neighbours do not darken the edges.
 			float R = 0.0f;
 			float G = 0.0f;

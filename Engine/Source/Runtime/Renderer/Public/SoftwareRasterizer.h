@@ -29,7 +29,7 @@ public:
 	// Texture's UVMin..UVMax (0..1 is the whole texture) stretched over the quad, sampled bilinearly with edges
 	// clamped, and multiplied by Tint. An empty texture draws nothing.
 	void DrawImage(const FVector2D& Position, const FVector2D& Size, const FImage& Texture, const FLinearColor& Tint,
-		const FVector2D& UVMin = FVector2D(0.0f, 0.0f), const FVector2D& UVMax = FVector2D(1.0f, 1.0f));
+	               const FVector2D& UVMin = FVector2D(0.0f, 0.0f), const FVector2D& UVMax = FVector2D(1.0f, 1.0f));
 
 	// Text with its top-left corner at Position, rounded to whole pixels so glyphs stay crisp; the coverage of
 	// each glyph scales Color's alpha.

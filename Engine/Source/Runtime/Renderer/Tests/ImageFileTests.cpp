@@ -15,7 +15,9 @@ TEST(ImageFileTest, WrittenPngReadsBackPixelForPixel)
 	{
 		for (int32 X = 0; X < Written.Width; ++X)
 		{
-			Written.SetPixel(X, Y, FColor(static_cast<uint8>(X * 37), static_cast<uint8>(Y * 51), static_cast<uint8>(X * Y * 13), static_cast<uint8>(255 - X * 20)));
+			Written.SetPixel(X, Y,
+			                 FColor(static_cast<uint8>(X * 37), static_cast<uint8>(Y * 51), static_cast<uint8>(X * Y * 13),
+			                        static_cast<uint8>(255 - X * 20)));
 		}
 	}
 	ASSERT_TRUE(SavePNG(Written, Dir / "Shot.png"));
@@ -40,4 +42,4 @@ TEST(ImageFileTest, FailuresReturnFalseAndLeaveNoImage)
 	EXPECT_FALSE(LoadPNG(Dir / "Damaged.png", Image));
 	EXPECT_TRUE(Image.IsEmpty());
 }
-}
+} // namespace

@@ -11,7 +11,7 @@ class FScopedTempDir
 {
 public:
 	explicit FScopedTempDir(const char* Prefix)
-		: Path(std::filesystem::temp_directory_path() / (std::string(Prefix) + "-" + std::to_string(getpid())))
+	    : Path(std::filesystem::temp_directory_path() / (std::string(Prefix) + "-" + std::to_string(getpid())))
 	{
 		std::filesystem::create_directories(Path);
 	}
@@ -58,16 +58,17 @@ inline FColor ReferenceBlend(const FColor& Source, const FColor& Dest)
 	const float SourceA = Source.A / 255.0f;
 	const float DestA = Dest.A / 255.0f;
 	const float OutA = SourceA + DestA * (1.0f - SourceA);
-	auto Channel = [&](uint8 S, uint8 D) {
+	auto Channel = [&](uint8 S, uint8 D)
+	{
 		const float Premultiplied = S / 255.0f * SourceA + D / 255.0f * DestA * (1.0f - SourceA);
 		return static_cast<uint8>(FMath::RoundToInt(OutA > 0.0f ? Premultiplied / OutA * 255.0f : 0.0f));
 	};
 	return FColor(Channel(Source.R, Dest.R), Channel(Source.G, Dest.G), Channel(Source.B, Dest.B),
-		static_cast<uint8>(FMath::RoundToInt(OutA * 255.0f)));
+	              static_cast<uint8>(FMath::RoundToInt(OutA * 255.0f)));
 }
 
 inline bool NearlyEqual(const FColor& A, const FColor& B, int32 Tolerance)
 {
-	return FMath::Abs(A.R - B.R) <= Tolerance && FMath::Abs(A.G - B.G) <= Tolerance && FMath::Abs(A.B - B.B) <= Tolerance
-		&& FMath::Abs(A.A - B.A) <= Tolerance;
+	return FMath::Abs(A.R - B.R) <= Tolerance && FMath::Abs(A.G - B.G) <= Tolerance && FMath::Abs(A.B - B.B) <= Tolerance &&
+	       FMath::Abs(A.A - B.A) <= Tolerance;
 }

@@ -16,8 +16,8 @@ class SlateSoftwareRendererTest : public testing::Test
 {
 protected:
 	SlateSoftwareRendererTest()
-		: Content("SlateSoftwareRendererTests"), Fonts(FString(Content.Path.string())), Renderer(FString(Content.Path.string()), Fonts),
-		  Target(60, 40, Background)
+	    : Content("SlateSoftwareRendererTests"), Fonts(FString(Content.Path.string())), Renderer(FString(Content.Path.string()), Fonts),
+	      Target(60, 40, Background)
 	{
 		FImage Cells(3, 3);
 		for (int32 Y = 0; Y < 3; ++Y)
@@ -44,7 +44,7 @@ protected:
 	}
 
 	void AddBox(const FSlateBrush& Brush, const FVector2D& Position, const FVector2D& Size, const FLinearColor& Tint = FLinearColor::White,
-		ESlateDrawEffect::Type Effects = ESlateDrawEffect::None)
+	            ESlateDrawEffect::Type Effects = ESlateDrawEffect::None)
 	{
 		FSlateDrawElement::MakeBox(Elements, 0, FPaintGeometry(Position, Size, 1.0f), &Brush, Unclipped, Effects, Tint);
 	}
@@ -61,9 +61,9 @@ TEST_F(SlateSoftwareRendererTest, SolidBrushesFillTheirBoxWithinTheClippingRecta
 {
 	const FSlateColorBrush Solid(FLinearColor::White);
 	FSlateDrawElement::MakeBox(Elements, 0, FPaintGeometry(FVector2D(5.0f, 5.0f), FVector2D(20.0f, 10.0f), 1.0f), &Solid,
-		FSlateRect(10.0f, 0.0f, 60.0f, 40.0f), ESlateDrawEffect::None, FLinearColor::Red);
+	                           FSlateRect(10.0f, 0.0f, 60.0f, 40.0f), ESlateDrawEffect::None, FLinearColor::Red);
 	FSlateDrawElement::MakeBox(Elements, 0, FPaintGeometry(FVector2D(0.0f, 20.0f), FVector2D(60.0f, 20.0f), 1.0f), &Solid,
-		FSlateRect(30.0f, 30.0f, 30.0f, 40.0f), ESlateDrawEffect::None, FLinearColor::Green);
+	                           FSlateRect(30.0f, 30.0f, 30.0f, 40.0f), ESlateDrawEffect::None, FLinearColor::Green);
 	Renderer.DrawElements(Elements, Target);
 	const FChangedPixels Changed = FindChangedPixels(Target, Background);
 	EXPECT_EQ(Changed.Count, 15 * 10);
@@ -142,8 +142,8 @@ TEST_F(SlateSoftwareRendererTest, TextAndItsShadowLandInsideTheirMeasuredBoxes)
 	const FVector2D Size = FSlateFontMeasure(Fonts).Measure(TEXT("PLAY SOLO"), Font);
 	const FVector2D Position(20.0f, 10.0f);
 	const FSlateRect Everything(0.0f, 0.0f, 240.0f, 60.0f);
-	FSlateDrawElement::MakeText(Elements, 0, FPaintGeometry(Position + FVector2D(-1.0f, 1.0f), Size, 1.0f), TEXT("PLAY SOLO"), Font, Everything,
-		ESlateDrawEffect::None, FLinearColor::Black);
+	FSlateDrawElement::MakeText(Elements, 0, FPaintGeometry(Position + FVector2D(-1.0f, 1.0f), Size, 1.0f), TEXT("PLAY SOLO"), Font,
+	                            Everything, ESlateDrawEffect::None, FLinearColor::Black);
 	FSlateDrawElement::MakeText(Elements, 1, FPaintGeometry(Position, Size, 1.0f), TEXT("PLAY SOLO"), Font, Everything);
 	Renderer.DrawElements(Elements, Wide);
 	const FChangedPixels Changed = FindChangedPixels(Wide, Background);
@@ -165,4 +165,4 @@ TEST_F(SlateSoftwareRendererTest, TextAndItsShadowLandInsideTheirMeasuredBoxes)
 	EXPECT_GT(WhitePixels, 100);
 	EXPECT_GT(BlackPixels, 10);
 }
-}
+} // namespace

@@ -24,10 +24,10 @@ TEST_F(SoftwareRasterizerTest, SolidBoxFillsThePixelsWhoseCentresItCovers)
 		FVector2D Size;
 		int32 MinX, MinY, MaxX, MaxY;
 	} Cases[] = {
-		{FVector2D(4.0f, 5.0f), FVector2D(10.0f, 6.0f), 4, 5, 13, 10},
-		{FVector2D(4.4f, 5.6f), FVector2D(10.0f, 6.0f), 4, 6, 13, 11},
-		{FVector2D(-5.0f, -5.0f), FVector2D(8.0f, 7.0f), 0, 0, 2, 1},
-		{FVector2D(35.0f, 28.0f), FVector2D(100.0f, 100.0f), 35, 28, 39, 29},
+	    {FVector2D(4.0f, 5.0f), FVector2D(10.0f, 6.0f), 4, 5, 13, 10},
+	    {FVector2D(4.4f, 5.6f), FVector2D(10.0f, 6.0f), 4, 6, 13, 11},
+	    {FVector2D(-5.0f, -5.0f), FVector2D(8.0f, 7.0f), 0, 0, 2, 1},
+	    {FVector2D(35.0f, 28.0f), FVector2D(100.0f, 100.0f), 35, 28, 39, 29},
 	};
 	const FLinearColor Color(1.0f, 0.5f, 0.0f, 1.0f);
 	for (const auto& Case : Cases)
@@ -108,7 +108,8 @@ TEST_F(SoftwareRasterizerTest, ImagesAreSampledBilinearlyAndTinted)
 
 	// The right half of the texture stretched over four pixels: the first centre falls 5/8 of the way from the
 	// black texel's centre to the white one's, the last beyond the white one's.
-	Rasterizer.DrawImage(FVector2D(0.0f, 6.0f), FVector2D(4.0f, 1.0f), Texture, FLinearColor::White, FVector2D(0.5f, 0.0f), FVector2D(1.0f, 1.0f));
+	Rasterizer.DrawImage(FVector2D(0.0f, 6.0f), FVector2D(4.0f, 1.0f), Texture, FLinearColor::White, FVector2D(0.5f, 0.0f),
+	                     FVector2D(1.0f, 1.0f));
 	EXPECT_NEAR(Target.GetPixel(0, 6).R, 159, 1);
 	EXPECT_EQ(Target.GetPixel(3, 6), FColor::White);
 }
@@ -153,4 +154,4 @@ TEST_F(SoftwareRasterizerTest, TextCoverageStaysInsideItsMeasuredBox)
 	WideRasterizer.DrawText(Position, Shaped, FLinearColor::White);
 	EXPECT_EQ(FindChangedPixels(Wide, Background).MaxY, 29);
 }
-}
+} // namespace

@@ -14,11 +14,11 @@ TEST(TextureCacheTest, ResourceNamesMapToPngFilesInContent)
 		const TCHAR* ResourceName;
 		const TCHAR* Filename;
 	} Cases[] = {
-		{TEXT("/Game/UI/Menu/LoadingScreen.LoadingScreen"), TEXT("/content/UI/Menu/LoadingScreen.png")},
-		{TEXT("/Game/UI/HUD/UpButton"), TEXT("/content/UI/HUD/UpButton.png")},
-		{TEXT("/Game/UI/v1.2/Button"), TEXT("/content/UI/v1.2/Button.png")},
-		{TEXT("Slate/Images/Border.png"), TEXT("/content/Slate/Images/Border.png")},
-		{TEXT("/elsewhere/Picture.png"), TEXT("/elsewhere/Picture.png")},
+	    {TEXT("/Game/UI/Menu/LoadingScreen.LoadingScreen"), TEXT("/content/UI/Menu/LoadingScreen.png")},
+	    {TEXT("/Game/UI/HUD/UpButton"), TEXT("/content/UI/HUD/UpButton.png")},
+	    {TEXT("/Game/UI/v1.2/Button"), TEXT("/content/UI/v1.2/Button.png")},
+	    {TEXT("Slate/Images/Border.png"), TEXT("/content/Slate/Images/Border.png")},
+	    {TEXT("/elsewhere/Picture.png"), TEXT("/elsewhere/Picture.png")},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -43,4 +43,4 @@ TEST(TextureCacheTest, PicturesLoadOnceAndMissingOnesStayMissing)
 	Cache.Flush();
 	EXPECT_EQ(Cache.GetNumLoaded(), 0);
 }
-}
+} // namespace

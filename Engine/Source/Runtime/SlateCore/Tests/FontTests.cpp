@@ -60,12 +60,12 @@ protected:
 		ContentDir = std::filesystem::temp_directory_path() / ("FontTests-" + std::to_string(getpid()));
 		std::filesystem::create_directories(ContentDir / "Slate");
 		std::ofstream(ContentDir / "Slate/FontTable.ini") << "; fonts for the tests\n"
-														  << "[Fonts]\n"
-														  << "Default=" << *DejaVuSans << "\n"
-														  << "Bold = " << *DejaVuSansBold << "\n"
-														  << "Vanished=Fonts/Vanished.ttf\n"
-														  << "[Other]\n"
-														  << "Ignored=" << *RobotoBlack << "\n";
+		                                                  << "[Fonts]\n"
+		                                                  << "Default=" << *DejaVuSans << "\n"
+		                                                  << "Bold = " << *DejaVuSansBold << "\n"
+		                                                  << "Vanished=Fonts/Vanished.ttf\n"
+		                                                  << "[Other]\n"
+		                                                  << "Ignored=" << *RobotoBlack << "\n";
 		std::ofstream(ContentDir / "Corrupt.ttf") << "not a font at all, just some text pretending to be one";
 		Cache = std::make_unique<FSlateFontCache>(FString(ContentDir.string()));
 	}
@@ -109,15 +109,9 @@ TEST_F(FontCacheTest, NamesAndPathsResolveToFilesOrTheDefault)
 		const TCHAR* Request;
 		FString ExpectedFile;
 	} Cases[] = {
-		{TEXT(""), DejaVuSans},
-		{TEXT("Bold"), DejaVuSansBold},
-		{TEXT("bold"), DejaVuSansBold},
-		{*RobotoBlack, RobotoBlack},
-		{TEXT("NoSuchFontName"), DejaVuSans},
-		{TEXT("Ignored"), DejaVuSans},
-		{TEXT("Vanished"), DejaVuSans},
-		{TEXT("Fonts/Missing.ttf"), DejaVuSans},
-		{TEXT("Corrupt.ttf"), DejaVuSans},
+	    {TEXT(""), DejaVuSans},         {TEXT("Bold"), DejaVuSansBold},          {TEXT("bold"), DejaVuSansBold},
+	    {*RobotoBlack, RobotoBlack},    {TEXT("NoSuchFontName"), DejaVuSans},    {TEXT("Ignored"), DejaVuSans},
+	    {TEXT("Vanished"), DejaVuSans}, {TEXT("Fonts/Missing.ttf"), DejaVuSans}, {TEXT("Corrupt.ttf"), DejaVuSans},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -133,8 +127,8 @@ TEST_F(FontCacheTest, NamesAndPathsResolveToFilesOrTheDefault)
 TEST_F(FontCacheTest, FontTableIsReadFromTheContentDirectoryAndReportsDamagedLines)
 {
 	std::ofstream(ContentDir / "Slate/FontTable.ini", std::ios::app) << "[Fonts]\n"
-																	  << "this line is damaged\n"
-																	  << "Late=" << *RobotoBlack << "\n";
+	                                                                 << "this line is damaged\n"
+	                                                                 << "Late=" << *RobotoBlack << "\n";
 	FLogCapture Log;
 	FSlateFontCache Fresh(FString(ContentDir.string()));
 	EXPECT_EQ(Log.CountWarningsMentioning(TEXT("FontTable.ini:9")), 1);
@@ -221,7 +215,9 @@ TEST_F(FontCacheTest, Utf8TextDecodesToOneGlyphPerCharacter)
 	EXPECT_NE(Accented.Glyphs[0].Glyph->GlyphIndex, 0u);
 	EXPECT_EQ(Accented.Glyphs[0].Glyph, Accented.Glyphs[2].Glyph);
 	// Stray continuation bytes and a truncated sequence each read as one replacement character.
-	const FShapedText Damaged = Shape(TEXT("a\x80\xBF" "b\xE2\x82"), TEXT(""), 20.0f);
+	const FShapedText Damaged = Shape(TEXT("a\x80\xBF"
+	                                       "b\xE2\x82"),
+	                                  TEXT(""), 20.0f);
 	EXPECT_EQ(Damaged.Glyphs.Num(), 6);
 }
 
@@ -232,7 +228,7 @@ TEST_F(FontCacheTest, SizesTooSmallToDrawGiveNothing)
 	EXPECT_EQ(Shaped.Size, FVector2D(0.0f, 0.0f));
 	EXPECT_EQ(Cache->GetMetrics(RobotoBlack, -3.0f).LineHeight, 0);
 }
-}
+} // namespace
 
 namespace
 {
@@ -269,7 +265,7 @@ TEST_F(FontMeasureTest, FontNamesAndTheDefaultFontInfoMeasureInTheirFonts)
 	EXPECT_EQ(Measure->Measure(TEXT("Menu"), FSlateFontInfo(FName(TEXT("Bold")), 12)), Shape(TEXT("Menu"), DejaVuSansBold, 16.0f).Size);
 	EXPECT_EQ(Log.Warnings.Num(), 0);
 }
-}
+} // namespace
 
 namespace
 {
@@ -288,10 +284,10 @@ TEST(GameContentFontsTest, MenuFontFileAndTableNamesResolveWithoutFallback)
 		FString Request;
 		FString ExpectedFile;
 	} Cases[] = {
-		{MenuFont, MenuFont},
-		{TEXT("UI_Vehicle_Font"), FPaths::GameContentDir() / TEXT("Slate/Fonts/Roboto-Black.ttf")},
-		{TEXT("Small"), DejaVuSansBold},
-		{TEXT(""), DejaVuSans},
+	    {MenuFont, MenuFont},
+	    {TEXT("UI_Vehicle_Font"), FPaths::GameContentDir() / TEXT("Slate/Fonts/Roboto-Black.ttf")},
+	    {TEXT("Small"), DejaVuSansBold},
+	    {TEXT(""), DejaVuSans},
 	};
 	for (const auto& Case : Cases)
 	{
@@ -302,4 +298,4 @@ TEST(GameContentFontsTest, MenuFontFileAndTableNamesResolveWithoutFallback)
 	Cache.ShapeText(TEXT("PLAY SOLO"), MenuFont, 20.0f, Shaped);
 	EXPECT_EQ(Shaped.Size.X, 108.0f);
 }
-}
+} // namespace

@@ -16,7 +16,7 @@ namespace
 {
 constexpr float ItemWidth = 374.0f;
 constexpr float ItemHeight = 23.0f;
-}
+} // namespace
 
 void SVehicleMenuItem::Construct(const FArguments& InArgs)
 {
@@ -29,44 +29,23 @@ void SVehicleMenuItem::Construct(const FArguments& InArgs)
 	InactiveTextAlpha = InArgs._InactiveTextAlpha.IsSet() ? InArgs._InactiveTextAlpha.GetValue() : 1.0f;
 
 	ChildSlot
-	[
-		SNew(SOverlay)
-		+ SOverlay::Slot()
-		.HAlign(HAlign_Fill)
-		.VAlign(VAlign_Fill)
-		[
-			SNew(SBox)
-			.WidthOverride(ItemWidth)
-			.HeightOverride(ItemHeight)
-			[
-				SNew(SImage)
-				.Image(&ItemStyle->BackgroundBrush)
-			]
-		]
-		+ SOverlay::Slot()
-		.HAlign(HAlign_Fill)
-		.VAlign(VAlign_Fill)
-		[
-			SNew(SBox)
-			.WidthOverride(ItemWidth)
-			.HeightOverride(ItemHeight)
-			[
-				SNew(SImage)
-				.ColorAndOpacity(this, &SVehicleMenuItem::GetButtonBgColor)
-				.Image(&ItemStyle->HighlightBrush)
-			]
-		]
-		+ SOverlay::Slot()
-		.HAlign(HAlign_Left)
-		.VAlign(VAlign_Center)
-		.Padding(FMargin(40.0f, 0.0f, 0.0f, 0.0f))
-		[
-			SNew(STextBlock)
-			.TextStyle(&FVehicleStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("Dunekart.MenuTextStyle")))
-			.ColorAndOpacity(this, &SVehicleMenuItem::GetButtonTextColor)
-			.Text(Text)
-		]
-	];
+	    [SNew(SOverlay) +
+	     SOverlay::Slot()
+	         .HAlign(HAlign_Fill)
+	         .VAlign(VAlign_Fill)[SNew(SBox).WidthOverride(ItemWidth).HeightOverride(
+	             ItemHeight)[SNew(SImage).Image(&ItemStyle->BackgroundBrush)]] +
+	     SOverlay::Slot()
+	         .HAlign(HAlign_Fill)
+	         .VAlign(VAlign_Fill)[SNew(SBox).WidthOverride(ItemWidth).HeightOverride(
+	             ItemHeight)[SNew(SImage).ColorAndOpacity(this, &SVehicleMenuItem::GetButtonBgColor).Image(&ItemStyle->HighlightBrush)]] +
+	     SOverlay::Slot()
+	         .HAlign(HAlign_Left)
+	         .VAlign(VAlign_Center)
+	         .Padding(FMargin(40.0f, 0.0f, 0.0f,
+	                          0.0f))[SNew(STextBlock)
+	                                     .TextStyle(&FVehicleStyle::Get().GetWidgetStyle<FTextBlockStyle>(TEXT("Dunekart.MenuTextStyle")))
+	                                     .ColorAndOpacity(this, &SVehicleMenuItem::GetButtonTextColor)
+	                                     .Text(Text)]];
 }
 
 void SVehicleMenuItem::SetMenuItemActive(bool bIsMenuItemActive)

@@ -25,7 +25,7 @@ bool HasEntries(const TSharedPtr<TArray<FVehicleMenuItem>>& Menu)
 {
 	return Menu.IsValid() && Menu->Num() > 0;
 }
-}
+} // namespace
 
 void SVehicleMenuWidget::Construct(const FArguments& InArgs)
 {
@@ -41,52 +41,31 @@ void SVehicleMenuWidget::Construct(const FArguments& InArgs)
 
 	const FSlateBrush* NoBorder = FCoreStyle::Get().GetBrush(TEXT("NoBorder"));
 	ChildSlot
-	[
-		SNew(SOverlay)
-		+ SOverlay::Slot()
-		[
-			SNew(SVerticalBox)
-			+ SVerticalBox::Slot()
-			.HAlign(HAlign_Left)
-			.VAlign(VAlign_Center)
-			.Padding(this, &SVehicleMenuWidget::GetMenuOffset)
-			[
-				SNew(SBorder)
-				.BorderImage(NoBorder)
-				.Padding(FMargin(20.0f))
-				.DesiredSizeScale(this, &SVehicleMenuWidget::GetBottomScale)
-				.HAlign(HAlign_Left)
-				.VAlign(VAlign_Center)
-				[
-					SNew(SBorder)
-					.BorderImage(NoBorder)
-					.ColorAndOpacity(this, &SVehicleMenuWidget::GetBottomColor)
-					.HAlign(HAlign_Left)
-					.VAlign(VAlign_Center)
-					[
-						SNew(SHorizontalBox)
-						+ SHorizontalBox::Slot()
-						.AutoWidth()
-						.Padding(this, &SVehicleMenuWidget::GetLeftMenuOffset)
-						[
-							SAssignNew(LeftBox, SVerticalBox)
-						]
-						+ SHorizontalBox::Slot()
-						.AutoWidth()
-						.Padding(this, &SVehicleMenuWidget::GetSubMenuOffset)
-						[
-							SAssignNew(RightBox, SVerticalBox)
-						]
-					]
-				]
-			]
-		]
-	];
+	    [SNew(SOverlay) +
+	     SOverlay::Slot()[SNew(SVerticalBox) +
+	                      SVerticalBox::Slot()
+	                          .HAlign(HAlign_Left)
+	                          .VAlign(VAlign_Center)
+	                          .Padding(this, &SVehicleMenuWidget::GetMenuOffset)
+	                              [SNew(SBorder)
+	                                   .BorderImage(NoBorder)
+	                                   .Padding(FMargin(20.0f))
+	                                   .DesiredSizeScale(this, &SVehicleMenuWidget::GetBottomScale)
+	                                   .HAlign(HAlign_Left)
+	                                   .VAlign(VAlign_Center)[SNew(SBorder)
+	                                                              .BorderImage(NoBorder)
+	                                                              .ColorAndOpacity(this, &SVehicleMenuWidget::GetBottomColor)
+	                                                              .HAlign(HAlign_Left)
+	                                                              .VAlign(VAlign_Center)[SNew(SHorizontalBox) +
+	                                                                                     SHorizontalBox::Slot().AutoWidth().Padding(
+	                                                                                         this, &SVehicleMenuWidget::GetLeftMenuOffset)
+	                                                                                         [SAssignNew(LeftBox, SVerticalBox)] +
+	                                                                                     SHorizontalBox::Slot().AutoWidth().Padding(
+	                                                                                         this, &SVehicleMenuWidget::GetSubMenuOffset)
+	                                                                                         [SAssignNew(RightBox, SVerticalBox)]]]]]];
 }
 
-SVehicleMenuWidget::~SVehicleMenuWidget()
-{
-}
+SVehicleMenuWidget::~SVehicleMenuWidget() {}
 
 FVehicleMenuItem& SVehicleMenuWidget::AddMenuItem(TSharedPtr<TArray<FVehicleMenuItem>>& Menu, const FText& Text)
 {
@@ -97,7 +76,8 @@ FVehicleMenuItem& SVehicleMenuWidget::AddMenuItem(TSharedPtr<TArray<FVehicleMenu
 	return (*Menu)[Menu->Add(FVehicleMenuItem(Text))];
 }
 
-FVehicleMenuItem& SVehicleMenuWidget::AddCustomWidgetMenuItem(TSharedPtr<TArray<FVehicleMenuItem>>& Menu, const TSharedPtr<SWidget>& CustomWidget)
+FVehicleMenuItem& SVehicleMenuWidget::AddCustomWidgetMenuItem(TSharedPtr<TArray<FVehicleMenuItem>>& Menu,
+                                                              const TSharedPtr<SWidget>& CustomWidget)
 {
 	if (!Menu.IsValid())
 	{
@@ -178,13 +158,10 @@ void SVehicleMenuWidget::BuildLeftPanel(bool bInGoingBack)
 		SVerticalBox::FSlot& Slot = LeftBox->AddSlot().HAlign(HAlign_Left).AutoHeight();
 		if (Item.ItemKind == EVehicleMenuItemKind::Button)
 		{
-			Slot
-			[
-				SAssignNew(Item.ButtonWidget, SVehicleMenuItem)
-				.OwnerHUD(OwnerHUD)
-				.OnClicked(this, &SVehicleMenuWidget::ButtonClicked, ItemIndex)
-				.Text(this, &SVehicleMenuWidget::GetMenuItemText, ItemIndex)
-			];
+			Slot[SAssignNew(Item.ButtonWidget, SVehicleMenuItem)
+			         .OwnerHUD(OwnerHUD)
+			         .OnClicked(this, &SVehicleMenuWidget::ButtonClicked, ItemIndex)
+			         .Text(this, &SVehicleMenuWidget::GetMenuItemText, ItemIndex)];
 		}
 		else if (Item.CustomWidget.IsValid())
 		{
@@ -214,14 +191,11 @@ void SVehicleMenuWidget::BuildRightPanel()
 			continue;
 		}
 		RightBox->AddSlot()
-		.HAlign(HAlign_Center)
-		.AutoHeight()
-		[
-			SAssignNew(Item.ButtonWidget, SVehicleMenuItem)
-			.OwnerHUD(OwnerHUD)
-			.Text(Item.Text.ToString())
-			.InactiveTextAlpha(PreviewTextAlpha)
-		];
+		    .HAlign(HAlign_Center)
+		    .AutoHeight()[SAssignNew(Item.ButtonWidget, SVehicleMenuItem)
+		                      .OwnerHUD(OwnerHUD)
+		                      .Text(Item.Text.ToString())
+		                      .InactiveTextAlpha(PreviewTextAlpha)];
 	}
 }
 
@@ -254,7 +228,8 @@ FReply SVehicleMenuWidget::ButtonClicked(int32 ButtonIndex)
 		}
 		NextMenu = Selected.SubMenu;
 		bSubMenuChanging = true;
-		PlayMenuSound(FVehicleStyle::Get().GetWidgetStyle<FVehicleMenuSoundsStyle>(TEXT("DefaultVehicleMenuSoundsStyle")).MenuItemChangeSound);
+		PlayMenuSound(
+		    FVehicleStyle::Get().GetWidgetStyle<FVehicleMenuSoundsStyle>(TEXT("DefaultVehicleMenuSoundsStyle")).MenuItemChangeSound);
 	}
 	return FReply::Handled().SetKeyboardFocus(SharedThis(this), EKeyboardFocusCause::SetDirectly);
 }
@@ -416,15 +391,16 @@ void SVehicleMenuWidget::Tick(const FGeometry& AllottedGeometry, const double In
 
 bool SVehicleMenuWidget::IsLoneCustomWidgetMenu() const
 {
-	return CurrentMenu.IsValid() && CurrentMenu->Num() == 1 && (*CurrentMenu)[0].ItemKind == EVehicleMenuItemKind::CustomWidget
-		&& (*CurrentMenu)[0].CustomWidget.IsValid();
+	return CurrentMenu.IsValid() && CurrentMenu->Num() == 1 && (*CurrentMenu)[0].ItemKind == EVehicleMenuItemKind::CustomWidget &&
+	       (*CurrentMenu)[0].CustomWidget.IsValid();
 }
 
 FReply SVehicleMenuWidget::OnKeyboardFocusReceived(const FGeometry&, const FKeyboardFocusEvent&)
 {
 	if (IsLoneCustomWidgetMenu())
 	{
-		return FReply::Handled().ReleaseJoystickCapture().SetKeyboardFocus((*CurrentMenu)[0].CustomWidget.ToSharedRef(), EKeyboardFocusCause::SetDirectly);
+		return FReply::Handled().ReleaseJoystickCapture().SetKeyboardFocus((*CurrentMenu)[0].CustomWidget.ToSharedRef(),
+		                                                                   EKeyboardFocusCause::SetDirectly);
 	}
 	return FReply::Handled().ReleaseMouseCapture().CaptureJoystick(SharedThis(this));
 }

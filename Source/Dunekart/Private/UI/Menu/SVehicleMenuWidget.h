@@ -13,8 +13,8 @@
 // shows and its history. While the game viewport's console is open the widget lets clicks through and leaves the
 // keyboard focus to the viewport. Game thread only.
 
-#include "CoreMinimal.h"
 #include "Animation/CurveSequence.h"
+#include "CoreMinimal.h"
 #include "GameFramework/HUD.h"
 #include "InputCoreTypes.h"
 #include "UI/Menu/VehicleMenuItem.h"

@@ -45,10 +45,11 @@ struct FVehicleMenuItem
 typedef TSharedPtr<TArray<FVehicleMenuItem>> FVehicleMenuPtr;
 
 inline FVehicleMenuItem::FVehicleMenuItem(const FText& InText)
-	: Text(InText), SubMenu(MakeShared<TArray<FVehicleMenuItem>>()), ItemKind(EVehicleMenuItemKind::Button)
+    : Text(InText), SubMenu(MakeShared<TArray<FVehicleMenuItem>>()), ItemKind(EVehicleMenuItemKind::Button)
 {
 }
 
-inline FVehicleMenuItem::FVehicleMenuItem(const TSharedPtr<SWidget>& InWidget) : ItemKind(EVehicleMenuItemKind::CustomWidget), CustomWidget(InWidget)
+inline FVehicleMenuItem::FVehicleMenuItem(const TSharedPtr<SWidget>& InWidget)
+    : ItemKind(EVehicleMenuItemKind::CustomWidget), CustomWidget(InWidget)
 {
 }

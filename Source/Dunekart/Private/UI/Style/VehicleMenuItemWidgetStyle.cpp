@@ -2,13 +2,9 @@
 
 const FName FVehicleMenuItemStyle::TypeName(TEXT("FVehicleMenuItemStyle"));
 
-FVehicleMenuItemStyle::FVehicleMenuItemStyle()
-{
-}
+FVehicleMenuItemStyle::FVehicleMenuItemStyle() {}
 
-FVehicleMenuItemStyle::~FVehicleMenuItemStyle()
-{
-}
+FVehicleMenuItemStyle::~FVehicleMenuItemStyle() {}
 
 void FVehicleMenuItemStyle::GetResources(TArray<const FSlateBrush*>& OutBrushes) const
 {
@@ -23,13 +19,9 @@ const FVehicleMenuItemStyle& FVehicleMenuItemStyle::GetDefault()
 	return Default;
 }
 
-UVehicleMenuItemWidgetStyle::UVehicleMenuItemWidgetStyle(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
-{
-}
+UVehicleMenuItemWidgetStyle::UVehicleMenuItemWidgetStyle(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}
 
-UVehicleMenuItemWidgetStyle::~UVehicleMenuItemWidgetStyle()
-{
-}
+UVehicleMenuItemWidgetStyle::~UVehicleMenuItemWidgetStyle() {}
 
 const FSlateWidgetStyle* UVehicleMenuItemWidgetStyle::GetStyle() const
 {

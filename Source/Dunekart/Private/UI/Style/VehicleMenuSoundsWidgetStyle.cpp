@@ -2,17 +2,11 @@
 
 const FName FVehicleMenuSoundsStyle::TypeName(TEXT("FVehicleMenuSoundsStyle"));
 
-FVehicleMenuSoundsStyle::FVehicleMenuSoundsStyle()
-{
-}
+FVehicleMenuSoundsStyle::FVehicleMenuSoundsStyle() {}
 
-FVehicleMenuSoundsStyle::~FVehicleMenuSoundsStyle()
-{
-}
+FVehicleMenuSoundsStyle::~FVehicleMenuSoundsStyle() {}
 
-void FVehicleMenuSoundsStyle::GetResources(TArray<const FSlateBrush*>&) const
-{
-}
+void FVehicleMenuSoundsStyle::GetResources(TArray<const FSlateBrush*>&) const {}
 
 const FVehicleMenuSoundsStyle& FVehicleMenuSoundsStyle::GetDefault()
 {
@@ -20,13 +14,9 @@ const FVehicleMenuSoundsStyle& FVehicleMenuSoundsStyle::GetDefault()
 	return Default;
 }
 
-UVehicleMenuSoundsWidgetStyle::UVehicleMenuSoundsWidgetStyle(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
-{
-}
+UVehicleMenuSoundsWidgetStyle::UVehicleMenuSoundsWidgetStyle(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}
 
-UVehicleMenuSoundsWidgetStyle::~UVehicleMenuSoundsWidgetStyle()
-{
-}
+UVehicleMenuSoundsWidgetStyle::~UVehicleMenuSoundsWidgetStyle() {}
 
 const FSlateWidgetStyle* UVehicleMenuSoundsWidgetStyle::GetStyle() const
 {

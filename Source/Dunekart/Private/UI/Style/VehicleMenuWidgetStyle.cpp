@@ -2,17 +2,11 @@
 
 const FName FVehicleMenuStyle::TypeName(TEXT("FVehicleMenuStyle"));
 
-FVehicleMenuStyle::FVehicleMenuStyle()
-{
-}
+FVehicleMenuStyle::FVehicleMenuStyle() {}
 
-FVehicleMenuStyle::~FVehicleMenuStyle()
-{
-}
+FVehicleMenuStyle::~FVehicleMenuStyle() {}
 
-void FVehicleMenuStyle::GetResources(TArray<const FSlateBrush*>&) const
-{
-}
+void FVehicleMenuStyle::GetResources(TArray<const FSlateBrush*>&) const {}
 
 const FVehicleMenuStyle& FVehicleMenuStyle::GetDefault()
 {
@@ -20,13 +14,9 @@ const FVehicleMenuStyle& FVehicleMenuStyle::GetDefault()
 	return Default;
 }
 
-UVehicleMenuWidgetStyle::UVehicleMenuWidgetStyle(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP)
-{
-}
+UVehicleMenuWidgetStyle::UVehicleMenuWidgetStyle(const class FPostConstructInitializeProperties& PCIP) : Super(PCIP) {}
 
-UVehicleMenuWidgetStyle::~UVehicleMenuWidgetStyle()
-{
-}
+UVehicleMenuWidgetStyle::~UVehicleMenuWidgetStyle() {}
 
 const FSlateWidgetStyle* UVehicleMenuWidgetStyle::GetStyle() const
 {

@@ -38,10 +38,10 @@ TSharedRef<FSlateStyleSet> FVehicleStyle::Create()
 
 	const FString FontFile = FPaths::GameContentDir() / TEXT("Slate") / TEXT("Fonts/Roboto-Black") + TEXT(".ttf");
 	const FTextBlockStyle MenuTextStyle = FTextBlockStyle()
-											  .SetFont(FSlateFontInfo(FontFile, 20))
-											  .SetColorAndOpacity(FLinearColor::White)
-											  .SetShadowOffset(FVector2D(-1.0f, 1.0f))
-											  .SetShadowColorAndOpacity(FLinearColor::Black);
+	                                          .SetFont(FSlateFontInfo(FontFile, 20))
+	                                          .SetColorAndOpacity(FLinearColor::White)
+	                                          .SetShadowOffset(FVector2D(-1.0f, 1.0f))
+	                                          .SetShadowColorAndOpacity(FLinearColor::Black);
 	Style.Set(TEXT("Dunekart.MenuTextStyle"), MenuTextStyle);
 
 	return StyleRef;

@@ -1,7 +1,7 @@
 #include "Internationalization/Text.h"
 
 FText::FText(const FString& Namespace, const FString& Key, const FString& Source)
-	: Data(std::make_shared<const FTextData>(FTextData{Namespace, Key, Source}))
+    : Data(std::make_shared<const FTextData>(FTextData{Namespace, Key, Source}))
 {
 }
 

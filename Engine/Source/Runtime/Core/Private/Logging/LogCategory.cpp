@@ -19,8 +19,10 @@ struct FCategoryRegistry
 };
 } // namespace
 
-FLogCategoryBase::FLogCategoryBase(const TCHAR* CategoryName, ELogVerbosity::Type DefaultVerbosity, ELogVerbosity::Type CompileTimeVerbosity)
-	: Verbosity_(DefaultVerbosity), DefaultVerbosity_(DefaultVerbosity), CompileTimeVerbosity_(CompileTimeVerbosity), CategoryFName(CategoryName)
+FLogCategoryBase::FLogCategoryBase(const TCHAR* CategoryName, ELogVerbosity::Type DefaultVerbosity,
+                                   ELogVerbosity::Type CompileTimeVerbosity)
+    : Verbosity_(DefaultVerbosity), DefaultVerbosity_(DefaultVerbosity), CompileTimeVerbosity_(CompileTimeVerbosity),
+      CategoryFName(CategoryName)
 {
 	FCategoryRegistry& Registry = FCategoryRegistry::Get();
 	std::lock_guard<std::mutex> Lock(Registry.Mutex);

@@ -25,5 +25,5 @@ void FDebug::EnsureFailed(const ANSICHAR* Expr, const ANSICHAR* File, int32 Line
 	const FString Detail = FString::VPrintf(Format, Args);
 	va_end(Args);
 	FMsg::Logf(File, Line, LogOutputDevice.GetCategoryName(), ELogVerbosity::Error, "Ensure condition failed: %s [File:%s] [Line: %d]%s%s",
-		Expr, File, Line, Detail.IsEmpty() ? "" : " ", *Detail);
+	           Expr, File, Line, Detail.IsEmpty() ? "" : " ", *Detail);
 }

@@ -92,8 +92,7 @@ public:
 
 	bool Equals(const FString& Other, ESearchCase::Type Case = ESearchCase::CaseSensitive) const
 	{
-		return Case == ESearchCase::CaseSensitive ? Data == Other.Data
-												  : (Len() == Other.Len() && FCString::Stricmp(**this, *Other) == 0);
+		return Case == ESearchCase::CaseSensitive ? Data == Other.Data : (Len() == Other.Len() && FCString::Stricmp(**this, *Other) == 0);
 	}
 	int32 Compare(const FString& Other, ESearchCase::Type Case = ESearchCase::CaseSensitive) const
 	{
@@ -107,7 +106,7 @@ public:
 	friend bool operator<(const FString& A, const FString& B) { return FCString::Stricmp(*A, *B) < 0; }
 
 	int32 Find(const FString& SubStr, ESearchCase::Type Case = ESearchCase::IgnoreCase, ESearchDir::Type Dir = ESearchDir::FromStart,
-		int32 StartPosition = INDEX_NONE) const;
+	           int32 StartPosition = INDEX_NONE) const;
 	bool Contains(const FString& SubStr, ESearchCase::Type Case = ESearchCase::IgnoreCase) const
 	{
 		return Find(SubStr, Case) != INDEX_NONE;
@@ -124,7 +123,7 @@ public:
 	// Clamps Start and Count to the string, so any arguments are safe.
 	FString Mid(int32 Start, int32 Count = 0x7fffffff) const;
 	bool Split(const FString& Delimiter, FString* OutLeft, FString* OutRight, ESearchCase::Type Case = ESearchCase::IgnoreCase,
-		ESearchDir::Type Dir = ESearchDir::FromStart) const;
+	           ESearchDir::Type Dir = ESearchDir::FromStart) const;
 	int32 ParseIntoArray(TArray<FString>& OutArray, const TCHAR* Delimiter, bool bCullEmpty = true) const;
 	FString Replace(const TCHAR* From, const TCHAR* To, ESearchCase::Type Case = ESearchCase::IgnoreCase) const;
 	int32 ReplaceInline(const TCHAR* From, const TCHAR* To, ESearchCase::Type Case = ESearchCase::IgnoreCase);
@@ -163,7 +162,6 @@ inline uint32 GetTypeHash(const FString& S)
 	}
 	return Hash;
 }
-
 
 // Lets test frameworks and diagnostics print strings as text.
 inline std::ostream& operator<<(std::ostream& Stream, const FString& String)

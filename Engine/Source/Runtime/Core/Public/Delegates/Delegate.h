@@ -48,7 +48,8 @@ public:
 	static TBaseDelegate CreateStatic(RetType (*Function)(ParamTypes..., VarTypes...), VarTypes... Vars)
 	{
 		TBaseDelegate Result;
-		Result.Function = [Function, Vars...](ParamTypes... Params) -> RetType { return Function(std::forward<ParamTypes>(Params)..., Vars...); };
+		Result.Function = [Function, Vars...](ParamTypes... Params) -> RetType
+		{ return Function(std::forward<ParamTypes>(Params)..., Vars...); };
 		return Result;
 	}
 
@@ -56,9 +57,8 @@ public:
 	static TBaseDelegate CreateLambda(FunctorType&& Functor, VarTypes... Vars)
 	{
 		TBaseDelegate Result;
-		Result.Function = [Functor = std::forward<FunctorType>(Functor), Vars...](ParamTypes... Params) mutable -> RetType {
-			return Functor(std::forward<ParamTypes>(Params)..., Vars...);
-		};
+		Result.Function = [Functor = std::forward<FunctorType>(Functor), Vars...](ParamTypes... Params) mutable -> RetType
+		{ return Functor(std::forward<ParamTypes>(Params)..., Vars...); };
 		return Result;
 	}
 
@@ -68,9 +68,8 @@ public:
 	{
 		check(Object != nullptr && Method != nullptr);
 		TBaseDelegate Result;
-		Result.Function = [Object, Method, Vars...](ParamTypes... Params) -> RetType {
-			return std::invoke(Method, Object, std::forward<ParamTypes>(Params)..., Vars...);
-		};
+		Result.Function = [Object, Method, Vars...](ParamTypes... Params) -> RetType
+		{ return std::invoke(Method, Object, std::forward<ParamTypes>(Params)..., Vars...); };
 		Result.BoundObject = Object;
 		return Result;
 	}
@@ -81,7 +80,8 @@ public:
 		check(Method != nullptr);
 		std::weak_ptr<UserClass> Weak = Object.GetStdPtr();
 		TBaseDelegate Result;
-		Result.Function = [Weak, Method, Vars...](ParamTypes... Params) -> RetType {
+		Result.Function = [Weak, Method, Vars...](ParamTypes... Params) -> RetType
+		{
 			std::shared_ptr<UserClass> Pinned = Weak.lock();
 			check(Pinned);
 			return std::invoke(Method, Pinned.get(), std::forward<ParamTypes>(Params)..., Vars...);
@@ -108,7 +108,8 @@ public:
 		check(Object != nullptr && Method != nullptr);
 		TBaseDelegate Result;
 		std::function<bool()> Alive = MakeWeakObjectAliveCheck(Object);
-		Result.Function = [Object, Alive, Method, Vars...](ParamTypes... Params) -> RetType {
+		Result.Function = [Object, Alive, Method, Vars...](ParamTypes... Params) -> RetType
+		{
 			check(Alive());
 			return std::invoke(Method, Object, std::forward<ParamTypes>(Params)..., Vars...);
 		};

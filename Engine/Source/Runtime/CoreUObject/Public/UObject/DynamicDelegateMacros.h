@@ -43,8 +43,8 @@
 	Parms.P5 = In##P5;
 #define DUNEKART_DELEGATE_MEMBERS_6(T1, P1, T2, P2, T3, P3, T4, P4, T5, P5, T6, P6)                                                        \
 	DUNEKART_DELEGATE_PARM(T1, P1)                                                                                                         \
-	DUNEKART_DELEGATE_PARM(T2, P2) DUNEKART_DELEGATE_PARM(T3, P3) DUNEKART_DELEGATE_PARM(T4, P4) DUNEKART_DELEGATE_PARM(T5, P5)            \
-	    DUNEKART_DELEGATE_PARM(T6, P6)
+	DUNEKART_DELEGATE_PARM(T2, P2)                                                                                                         \
+	DUNEKART_DELEGATE_PARM(T3, P3) DUNEKART_DELEGATE_PARM(T4, P4) DUNEKART_DELEGATE_PARM(T5, P5) DUNEKART_DELEGATE_PARM(T6, P6)
 #define DUNEKART_DELEGATE_SIGNATURE_6(T1, P1, T2, P2, T3, P3, T4, P4, T5, P5, T6, P6)                                                      \
 	T1 In##P1, T2 In##P2, T3 In##P3, T4 In##P4, T5 In##P5, T6 In##P6
 #define DUNEKART_DELEGATE_ASSIGN_6(T1, P1, T2, P2, T3, P3, T4, P4, T5, P5, T6, P6)                                                         \
@@ -56,8 +56,9 @@
 	Parms.P6 = In##P6;
 #define DUNEKART_DELEGATE_MEMBERS_7(T1, P1, T2, P2, T3, P3, T4, P4, T5, P5, T6, P6, T7, P7)                                                \
 	DUNEKART_DELEGATE_PARM(T1, P1)                                                                                                         \
-	DUNEKART_DELEGATE_PARM(T2, P2) DUNEKART_DELEGATE_PARM(T3, P3) DUNEKART_DELEGATE_PARM(T4, P4) DUNEKART_DELEGATE_PARM(T5, P5)            \
-	    DUNEKART_DELEGATE_PARM(T6, P6) DUNEKART_DELEGATE_PARM(T7, P7)
+	DUNEKART_DELEGATE_PARM(T2, P2)                                                                                                         \
+	DUNEKART_DELEGATE_PARM(T3, P3) DUNEKART_DELEGATE_PARM(T4, P4) DUNEKART_DELEGATE_PARM(T5, P5) DUNEKART_DELEGATE_PARM(T6, P6)            \
+	    DUNEKART_DELEGATE_PARM(T7, P7)
 #define DUNEKART_DELEGATE_SIGNATURE_7(T1, P1, T2, P2, T3, P3, T4, P4, T5, P5, T6, P6, T7, P7)                                              \
 	T1 In##P1, T2 In##P2, T3 In##P3, T4 In##P4, T5 In##P5, T6 In##P6, T7 In##P7
 #define DUNEKART_DELEGATE_ASSIGN_7(T1, P1, T2, P2, T3, P3, T4, P4, T5, P5, T6, P6, T7, P7)                                                 \
@@ -70,8 +71,9 @@
 	Parms.P7 = In##P7;
 #define DUNEKART_DELEGATE_MEMBERS_8(T1, P1, T2, P2, T3, P3, T4, P4, T5, P5, T6, P6, T7, P7, T8, P8)                                        \
 	DUNEKART_DELEGATE_PARM(T1, P1)                                                                                                         \
-	DUNEKART_DELEGATE_PARM(T2, P2) DUNEKART_DELEGATE_PARM(T3, P3) DUNEKART_DELEGATE_PARM(T4, P4) DUNEKART_DELEGATE_PARM(T5, P5)            \
-	    DUNEKART_DELEGATE_PARM(T6, P6) DUNEKART_DELEGATE_PARM(T7, P7) DUNEKART_DELEGATE_PARM(T8, P8)
+	DUNEKART_DELEGATE_PARM(T2, P2)                                                                                                         \
+	DUNEKART_DELEGATE_PARM(T3, P3) DUNEKART_DELEGATE_PARM(T4, P4) DUNEKART_DELEGATE_PARM(T5, P5) DUNEKART_DELEGATE_PARM(T6, P6)            \
+	    DUNEKART_DELEGATE_PARM(T7, P7) DUNEKART_DELEGATE_PARM(T8, P8)
 #define DUNEKART_DELEGATE_SIGNATURE_8(T1, P1, T2, P2, T3, P3, T4, P4, T5, P5, T6, P6, T7, P7, T8, P8)                                      \
 	T1 In##P1, T2 In##P2, T3 In##P3, T4 In##P4, T5 In##P5, T6 In##P6, T7 In##P7, T8 In##P8
 #define DUNEKART_DELEGATE_ASSIGN_8(T1, P1, T2, P2, T3, P3, T4, P4, T5, P5, T6, P6, T7, P7, T8, P8)                                         \

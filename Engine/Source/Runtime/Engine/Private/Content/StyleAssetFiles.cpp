@@ -57,7 +57,8 @@ private:
 			UClass* Class = FindClassByPath(Block.ClassPath, USlateWidgetStyleContainerBase::StaticClass());
 			if (Class == nullptr || Class->HasAnyClassFlags(CLASS_Abstract))
 			{
-				UE_LOG(LogLoad, Warning, TEXT("%s:%d: '%s' is not a style asset class; object skipped"), *FileName, Block.Line, *Block.ClassPath);
+				UE_LOG(LogLoad, Warning, TEXT("%s:%d: '%s' is not a style asset class; object skipped"), *FileName, Block.Line,
+				       *Block.ClassPath);
 				continue;
 			}
 			if (UObject* Existing = StaticFindObjectFast(Class, Package, FName(*Block.Name)))
@@ -80,13 +81,13 @@ private:
 			if (Property == nullptr)
 			{
 				UE_LOG(LogLoad, Warning, TEXT("%s:%d: %s has no property '%s'; line skipped"), *FileName, Line.Line,
-					*Object->GetClass()->GetName(), *Line.Key);
+				       *Object->GetClass()->GetName(), *Line.Key);
 				continue;
 			}
 			if (Property->ImportText(*Line.Value, Property->ContainerPtrToValuePtr<void>(Object), PPF_None, Object) == nullptr)
 			{
 				UE_LOG(LogLoad, Warning, TEXT("%s:%d: '%s' is not a value of %s.%s; line skipped"), *FileName, Line.Line, *Line.Value,
-					*Object->GetClass()->GetName(), *Line.Key);
+				       *Object->GetClass()->GetName(), *Line.Key);
 			}
 		}
 	}
@@ -96,11 +97,12 @@ private:
 };
 
 // Installed while the engine's statics are made, so every style set made later finds the content's assets.
-const bool bStyleAssetFilesInstalled = []() {
+const bool bStyleAssetFilesInstalled = []()
+{
 	FSlateGameResources::SetAssetProvider(MakeStyleAssetFileProvider(FString()));
 	return true;
 }();
-}
+} // namespace
 
 TSharedRef<ISlateStyleAssetProvider> MakeStyleAssetFileProvider(const FString& ContentDir)
 {

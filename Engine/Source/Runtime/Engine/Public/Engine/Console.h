@@ -11,7 +11,7 @@
 ENGINE_API extern const FName NAME_Typing;
 ENGINE_API extern const FName NAME_Open;
 
-UCLASS(Within=GameViewportClient, transient, config=Input)
+UCLASS(Within = GameViewportClient, transient, config = Input)
 class ENGINE_API UConsole : public UObject
 {
 	GENERATED_UCLASS_BODY()

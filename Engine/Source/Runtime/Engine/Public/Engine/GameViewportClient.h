@@ -20,7 +20,7 @@ class SWidget;
 class UCanvas;
 class UConsole;
 
-UCLASS(Within=Engine, transient, config=Engine)
+UCLASS(Within = Engine, transient, config = Engine)
 class ENGINE_API UGameViewportClient : public UObject
 {
 	GENERATED_UCLASS_BODY()

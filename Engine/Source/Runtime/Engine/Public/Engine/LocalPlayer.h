@@ -11,7 +11,7 @@
 class UGameViewportClient;
 class UWorld;
 
-UCLASS(transient, config=Engine)
+UCLASS(transient, config = Engine)
 class ENGINE_API ULocalPlayer : public UPlayer
 {
 	GENERATED_UCLASS_BODY()

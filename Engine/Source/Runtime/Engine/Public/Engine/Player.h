@@ -9,7 +9,7 @@
 
 class APlayerController;
 
-UCLASS(transient, config=Engine)
+UCLASS(transient, config = Engine)
 class ENGINE_API UPlayer : public UObject
 {
 	GENERATED_UCLASS_BODY()

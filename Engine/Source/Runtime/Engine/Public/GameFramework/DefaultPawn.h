@@ -10,7 +10,7 @@
 
 class UBoxComponent;
 
-UCLASS(config=Game)
+UCLASS(config = Game)
 class ENGINE_API ADefaultPawn : public APawn
 {
 	GENERATED_UCLASS_BODY()

@@ -53,7 +53,7 @@ private:
 // Decides whether a pauser may lift its pause; bound by the pauser.
 DECLARE_DELEGATE_RetVal(bool, FCanUnpause);
 
-UCLASS(config=Game, notplaceable)
+UCLASS(config = Game, notplaceable)
 class ENGINE_API AGameMode : public AInfo
 {
 	GENERATED_UCLASS_BODY()
@@ -62,17 +62,17 @@ class ENGINE_API AGameMode : public AInfo
 	// mode class's section, from there.
 
 	// Pawn spawned for each player that restarts.
-	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category=Classes)
+	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category = Classes)
 	TSubclassOf<APawn> DefaultPawnClass;
 
 	// HUD spawned for each local player controller.
-	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category=Classes)
+	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category = Classes)
 	TSubclassOf<AHUD> HUDClass;
 
-	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category=Classes)
+	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category = Classes)
 	TSubclassOf<APlayerController> PlayerControllerClass;
 
-	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category=Classes)
+	UPROPERTY(config, EditAnywhere, noclear, BlueprintReadOnly, Category = Classes)
 	TSubclassOf<AGameState> GameStateClass;
 
 	// The game state spawned by PreInitializeComponents.

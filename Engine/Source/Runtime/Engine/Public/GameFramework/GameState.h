@@ -13,7 +13,7 @@
 
 class AGameMode;
 
-UCLASS(config=Game, notplaceable)
+UCLASS(config = Game, notplaceable)
 class ENGINE_API AGameState : public AInfo
 {
 	GENERATED_UCLASS_BODY()

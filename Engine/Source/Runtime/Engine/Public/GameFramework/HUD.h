@@ -13,7 +13,7 @@
 class APlayerController;
 class UCanvas;
 
-UCLASS(config=Game, transient, notplaceable)
+UCLASS(config = Game, transient, notplaceable)
 class ENGINE_API AHUD : public AActor
 {
 	GENERATED_UCLASS_BODY()
@@ -22,7 +22,7 @@ class ENGINE_API AHUD : public AActor
 	UPROPERTY()
 	APlayerController* PlayerOwner;
 
-	UPROPERTY(BlueprintReadWrite, Category=HUD)
+	UPROPERTY(BlueprintReadWrite, Category = HUD)
 	uint32 bShowHUD : 1;
 
 	// The canvas of the frame being drawn; null outside PostRender.

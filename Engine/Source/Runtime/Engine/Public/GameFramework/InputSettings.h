@@ -110,7 +110,7 @@ struct FInputAxisKeyMapping
 	}
 };
 
-UCLASS(config=Input, defaultconfig)
+UCLASS(config = Input, defaultconfig)
 class ENGINE_API UInputSettings : public UObject
 {
 	GENERATED_UCLASS_BODY()

@@ -16,7 +16,7 @@ class UDamageType;
 class UInputComponent;
 struct FDamageEvent;
 
-UCLASS(config=Game)
+UCLASS(config = Game)
 class ENGINE_API APawn : public AActor
 {
 	GENERATED_UCLASS_BODY()
@@ -26,7 +26,7 @@ class ENGINE_API APawn : public AActor
 	AController* Controller;
 
 	// Damage reaches this pawn at all (on the authority, with a game mode, for non-zero amounts).
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category=Pawn)
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Pawn)
 	uint32 bCanBeDamaged : 1;
 
 	virtual void GetLifetimeReplicatedProps(TArray<FLifetimeProperty>& OutLifetimeProps) const override;

@@ -19,15 +19,15 @@ class ENGINE_API APlayerCameraManager : public AActor
 	APlayerController* PCOwner;
 
 	// Camera modifiers run even while the view target is not the controller's pawn.
-	UPROPERTY(EditAnywhere, Category=PlayerCameraManager)
+	UPROPERTY(EditAnywhere, Category = PlayerCameraManager)
 	uint32 bAlwaysApplyModifiers : 1;
 
 	// A client sends its own camera updates to the server instead of taking the server's.
-	UPROPERTY(EditAnywhere, Category=PlayerCameraManager)
+	UPROPERTY(EditAnywhere, Category = PlayerCameraManager)
 	uint32 bUseClientSideCameraUpdates : 1;
 
 	// The view follows a head-mounted display's orientation when one is worn.
-	UPROPERTY(EditAnywhere, Category=PlayerCameraManager)
+	UPROPERTY(EditAnywhere, Category = PlayerCameraManager)
 	uint32 bFollowHmdOrientation : 1;
 
 	// The actor the camera looks through: the controller's pawn, or the controller itself without one.

@@ -21,7 +21,7 @@ class APlayerCameraManager;
 class UPlayer;
 class UPlayerInput;
 
-UCLASS(config=Game, notplaceable)
+UCLASS(config = Game, notplaceable)
 class ENGINE_API APlayerController : public AController
 {
 	GENERATED_UCLASS_BODY()
@@ -41,16 +41,16 @@ class ENGINE_API APlayerController : public AController
 	APlayerCameraManager* PlayerCameraManager;
 
 	// Class of the camera manager spawned for a local controller.
-	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category=PlayerController)
+	UPROPERTY(EditAnywhere, BlueprintReadOnly, Category = PlayerController)
 	TSubclassOf<APlayerCameraManager> PlayerCameraManagerClass;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category=MouseInterface)
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = MouseInterface)
 	uint32 bShowMouseCursor : 1;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category=MouseInterface)
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = MouseInterface)
 	uint32 bEnableClickEvents : 1;
 
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category=MouseInterface)
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = MouseInterface)
 	uint32 bEnableTouchEvents : 1;
 
 	// In cinematic mode (SetCinematicMode).

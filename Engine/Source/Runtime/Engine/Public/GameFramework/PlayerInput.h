@@ -15,7 +15,7 @@
 
 #include "PlayerInput.generated.h"
 
-UCLASS(transient, config=Input)
+UCLASS(transient, config = Input)
 class ENGINE_API UPlayerInput : public UObject
 {
 	GENERATED_UCLASS_BODY()

@@ -14,7 +14,7 @@ class ENGINE_API APlayerStart : public AActor
 	GENERATED_UCLASS_BODY()
 
 	// Matched against the portal of a joining player's URL by AGameMode::FindPlayerStart.
-	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category=Object)
+	UPROPERTY(EditAnywhere, BlueprintReadWrite, Category = Object)
 	FName PlayerStartTag;
 
 	virtual void PostInitializeComponents() override;

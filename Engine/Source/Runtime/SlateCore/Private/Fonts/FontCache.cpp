@@ -44,7 +44,7 @@ int32 RoundFromFixed(FT_Pos Value)
 {
 	return static_cast<int32>((Value + 32) >> 6);
 }
-}
+} // namespace
 
 struct FSlateFontCache::FImpl
 {
@@ -80,10 +80,7 @@ struct FSlateFontCache::FImpl
 		}
 	}
 
-	FString MakeFilename(const FString& Path) const
-	{
-		return FPaths::IsRelative(Path) ? ContentDir / Path : Path;
-	}
+	FString MakeFilename(const FString& Path) const { return FPaths::IsRelative(Path) ? ContentDir / Path : Path; }
 
 	int32 LoadFile(const FString& Filename)
 	{
