@@ -3,7 +3,7 @@
 import os
 import re
 
-from . import specifiers as specifier_rules
+from . import markers as specifier_rules
 from .errors import HeaderError
 from .lexer import preprocess, tokenize
 from .model import Class, Delegate, Enum, Function, Param, Property, Struct
@@ -259,13 +259,13 @@ class HeaderParser:
 					owner.body_macro = text
 					access = "private" if text == "GENERATED_BODY" else "public"
 			elif text == "UPROPERTY":
-				specs = specifier_rules.parse_specifier_tokens(self.read_parens(), self.path)
-				owner.properties.append(self.parse_property(specs, self.read_declaration(False), access, tok))
+				markers_found = specifier_rules.parse_specifier_tokens(self.read_parens(), self.path)
+				owner.properties.append(self.parse_property(markers_found, self.read_declaration(False), access, tok))
 			elif text == "UFUNCTION":
 				if not is_class:
 					self.error("UFUNCTION is only allowed in classes", tok)
-				specs = specifier_rules.parse_specifier_tokens(self.read_parens(), self.path)
-				owner.functions.append(self.parse_function(specs, self.read_declaration(True), access, owner.name, tok))
+				markers_found = specifier_rules.parse_specifier_tokens(self.read_parens(), self.path)
+				owner.functions.append(self.parse_function(markers_found, self.read_declaration(True), access, owner.name, tok))
 			elif DELEGATE_MACRO.match(text):
 				if not is_class:
 					self.error("dynamic delegates can only be declared in classes or at file scope", tok)
