@@ -4,6 +4,7 @@
 #include "Engine/GameEngine.h"
 #include "Framework/Application/SlateApplication.h"
 #include "GameFramework/PlayerController.h"
+#include "HAL/PlatformTime.h"
 #include "Image.h"
 #include "ImageFile.h"
 #include "Misc/App.h"
@@ -15,6 +16,9 @@
 #include "SlateSoftwareRenderer.h"
 #include "Templates/Casts.h"
 #include "UObject/UObjectGlobals.h"
+
+#include <chrono>
+#include <thread>
 
 DEFINE_LOG_CATEGORY_STATIC(LogLaunch, Log, All);
 
@@ -82,6 +86,7 @@ int32 FEngineLoop::Init()
 	{
 		RunCommand(Command);
 	}
+	StartSeconds = FPlatformTime::Seconds();
 	return 0;
 }
 
@@ -117,6 +122,18 @@ void FEngineLoop::Tick()
 	CastChecked<UGameEngine>(GEngine)->Tick(static_cast<float>(DeltaTime));
 	FSlateApplication::Get().Tick(static_cast<float>(DeltaTime));
 	TakeDueScreenshots();
+	WaitForFrameTime();
+}
+
+void FEngineLoop::WaitForFrameTime()
+{
+	// The simulation steps by a fixed time, and the loop keeps pace with the clock so that a run lasts as long as it
+	// says and an idle game does not spin.
+	const double Ahead = LoopTime - (FPlatformTime::Seconds() - StartSeconds);
+	if (Ahead > 0.0)
+	{
+		std::this_thread::sleep_for(std::chrono::duration<double>(Ahead));
+	}
 }
 
 void FEngineLoop::TakeDueScreenshots()

@@ -20,7 +20,7 @@ public:
 	// Makes and starts the engine (viewport, players, settings, the first map), then runs the -ExecCmds commands.
 	// Returns 0 on success.
 	int32 Init();
-	// Advances one frame: a fixed step in headless runs.
+	// Advances one frame by the fixed step, then waits until the clock has caught up with the game.
 	void Tick();
 	// True once something asked to quit or -ExitAfter has passed.
 	bool ShouldExit() const;
@@ -35,6 +35,7 @@ private:
 	// Runs one console command as the first local player would, or as the engine's when there is no player yet.
 	void RunCommand(const FString& Command);
 	void TakeDueScreenshots();
+	void WaitForFrameTime();
 
 	FLaunchOptions Options;
 	FInputScript InputScript;
@@ -42,5 +43,7 @@ private:
 	FGameInputScriptSink InputSink;
 	TSharedPtr<FSlateSoftwareRenderer> Renderer;
 	double LoopTime = 0.0;
+	// The clock (FPlatformTime::Seconds) when the first frame began.
+	double StartSeconds = 0.0;
 	int32 NextScreenshot = 0;
 };
