@@ -8,7 +8,7 @@
 TEST(GameMode, PlayersLoggedInBeforePlayGetPawnsWhenTheMatchStarts)
 {
 	FGameModeTestWorld Test;
-	APlayerStart* Start = Test.AddPlayerStart(FVector(100.0f, 200.0f, 300.0f), 90.0f);
+	APlayerStart* Start = Test.AddPlayerStart(FVector(100.0f, 200.0f, 300.0f), FRotator(0.0f, 90.0f, 0.0f));
 	APlayerController* Controller = Test.AddLocalPlayer();
 	ASSERT_NE(Controller, nullptr);
 	EXPECT_EQ(Controller->StartSpot.Get(), Start);

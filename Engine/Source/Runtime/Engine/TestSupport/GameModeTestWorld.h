@@ -1,7 +1,8 @@
 #pragma once
 
 // A world played the way the engine plays a map: a game mode of the given class, static boxes and player starts,
-// local players logged in through ULocalPlayer::SpawnPlayActor, begin play, fixed ticks.
+// local players logged in through ULocalPlayer::SpawnPlayActor, begin play, fixed ticks. It makes its own engine
+// (GEngine while it lives) and puts the previous one back when it goes.
 
 #include "Components/StaticMeshComponent.h"
 #include "Engine/Engine.h"
@@ -53,11 +54,11 @@ public:
 		return Box;
 	}
 
-	APlayerStart* AddPlayerStart(const FVector& Location, const float Yaw = 0.0f)
+	APlayerStart* AddPlayerStart(const FVector& Location, const FRotator& Rotation = FRotator::ZeroRotator)
 	{
 		FActorSpawnParameters SpawnInfo;
 		SpawnInfo.bNoCollisionFail = true;
-		return World->SpawnActor<APlayerStart>(Location, FRotator(0.0f, Yaw, 0.0f), SpawnInfo);
+		return World->SpawnActor<APlayerStart>(Location, Rotation, SpawnInfo);
 	}
 
 	// Makes the engine's next local player and logs it in.
