@@ -32,6 +32,31 @@ TEST(GameMode, PlayersLoggedInBeforePlayGetPawnsWhenTheMatchStarts)
 	EXPECT_NEAR(Pawn->GetActorRotation().Yaw, 90.0f, 0.01f);
 }
 
+TEST(GameMode, APawnIsOnlySpawnedAtAStartClearOfTheGround)
+{
+	struct FCase
+	{
+		const char* Name;
+		float StartZ;
+		bool bExpectPawn;
+	};
+	// The default pawn is a box 70 units on a side, so its centre needs 35 units above the floor's top at Z = 0.
+	const FCase Cases[] = {
+	    {"on the floor", 0.0f, false},
+	    {"sunk into it", 30.0f, false},
+	    {"clear above it", 100.0f, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FGameModeTestWorld Test;
+		Test.AddBox(FVector(0.0f, 0.0f, -50.0f), FVector(1000.0f, 1000.0f, 50.0f));
+		Test.AddPlayerStart(FVector(0.0f, 0.0f, Case.StartZ));
+		APlayerController* Controller = Test.AddLocalPlayer();
+		Test.BeginPlay();
+		EXPECT_EQ(Controller->GetPawn() != nullptr, Case.bExpectPawn) << Case.Name;
+	}
+}
+
 TEST(GameMode, DelayedStartWaitsForStartMatch)
 {
 	FGameModeTestWorld Test;

@@ -133,8 +133,8 @@ class ENGINE_API AGameMode : public AInfo
 	// A start with the given PlayerStartTag when IncomingName names one; else the controller's StartSpot when it has
 	// one; else ChoosePlayerStart; else the world settings actor (the origin).
 	virtual AActor* FindPlayerStart(AController* Player, const FString& IncomingName = TEXT(""));
-	// The first start where the default pawn would not collide with a pawn already there, else the first start;
-	// null without starts.
+	// The first start where the default pawn would not be inside blocking geometry (a pawn already there, a wall),
+	// else the first start; null without starts.
 	virtual AActor* ChoosePlayerStart(AController* Player);
 	void AddPlayerStart(APlayerStart* NewPlayerStart);
 	void RemovePlayerStart(APlayerStart* RemovedPlayerStart);
@@ -142,7 +142,8 @@ class ENGINE_API AGameMode : public AInfo
 	virtual bool PlayerCanRestart(APlayerController* Player);
 	// Gives the controller a pawn at its start and possesses it.
 	virtual void RestartPlayer(AController* NewPlayer);
-	// Spawns the default pawn class at the start spot, with its yaw only; null when the spawn fails.
+	// Spawns the default pawn class at the start spot, with its yaw only; null when the spawn fails, as it does where
+	// the pawn would be inside blocking geometry: a start spot stands clear of the ground.
 	virtual APawn* SpawnDefaultPawnFor(AController* NewPlayer, AActor* StartSpot);
 	virtual TSubclassOf<APawn> GetDefaultPawnClassForController(AController* InController);
 
