@@ -385,7 +385,7 @@ TEST_F(MapTest, WorldsAreFoundFromTheirObjects)
 	EXPECT_EQ(Engine->GetWorldFromContextObject(nullptr), nullptr);
 	EXPECT_EQ(Engine->GetWorldFromContextObject(Engine), nullptr);
 	EXPECT_EQ(Engine->GetWorldFromContextObject(Engine, false), nullptr);
-	EXPECT_EQ(Log.Warnings.Num(), 2);
+	EXPECT_EQ(Log.CountWarnings(), 2);
 }
 
 /* URLS */

@@ -16,41 +16,9 @@
 #include "Misc/OutputDevice.h"
 #include "UObject/UObjectGlobals.h"
 
+#include "LogCapture.h"
+
 #include <gtest/gtest.h>
-
-// Records the log lines written while it exists.
-class FLogCapture : public FOutputDevice
-{
-public:
-	FLogCapture() { FOutputDeviceRedirector::Get()->AddOutputDevice(this); }
-	~FLogCapture() override { FOutputDeviceRedirector::Get()->RemoveOutputDevice(this); }
-	FLogCapture(const FLogCapture&) = delete;
-	FLogCapture& operator=(const FLogCapture&) = delete;
-
-	void Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const FName&) override
-	{
-		Lines.Add(FString(Message));
-		if (Verbosity <= ELogVerbosity::Warning)
-		{
-			Warnings.Add(FString(Message));
-		}
-	}
-
-	// The number of captured lines that contain Text.
-	int32 Count(const TCHAR* Text) const
-	{
-		int32 Found = 0;
-		for (const FString& Line : Lines)
-		{
-			Found += Line.Contains(Text) ? 1 : 0;
-		}
-		return Found;
-	}
-
-	TArray<FString> Lines;
-	// Warnings, errors and fatal lines.
-	TArray<FString> Warnings;
-};
 
 class FWorldFixture : public ::testing::Test
 {

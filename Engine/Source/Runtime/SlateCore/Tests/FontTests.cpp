@@ -1,6 +1,6 @@
 #include "Fonts/FontCache.h"
 #include "Fonts/FontMeasure.h"
-#include "Misc/OutputDevice.h"
+#include "LogCapture.h"
 #include "Misc/Paths.h"
 
 #include <gtest/gtest.h>
@@ -19,33 +19,6 @@ bool FileExists(const FString& Path)
 {
 	return std::filesystem::exists(*Path);
 }
-
-class FLogCapture : public FOutputDevice
-{
-public:
-	FLogCapture() { GLog->AddOutputDevice(this); }
-	~FLogCapture() override { GLog->RemoveOutputDevice(this); }
-
-	void Serialize(const TCHAR* Message, ELogVerbosity::Type Verbosity, const FName&) override
-	{
-		if (Verbosity <= ELogVerbosity::Warning)
-		{
-			Warnings.Add(FString(Message));
-		}
-	}
-
-	int32 CountWarningsMentioning(const FString& Text) const
-	{
-		int32 Count = 0;
-		for (const FString& Line : Warnings)
-		{
-			Count += Line.Contains(Text) ? 1 : 0;
-		}
-		return Count;
-	}
-
-	TArray<FString> Warnings;
-};
 
 // A content directory of its own, with a font table, removed afterwards.
 class FontCacheTest : public testing::Test
@@ -117,10 +90,10 @@ TEST_F(FontCacheTest, NamesAndPathsResolveToFilesOrTheDefault)
 	{
 		EXPECT_EQ(Cache->GetResolvedFilename(Case.Request), Case.ExpectedFile) << Case.Request;
 	}
-	EXPECT_GE(Log.CountWarningsMentioning(TEXT("NoSuchFontName")), 1);
-	EXPECT_GE(Log.CountWarningsMentioning(TEXT("Missing.ttf")), 1);
-	EXPECT_GE(Log.CountWarningsMentioning(TEXT("Corrupt.ttf")), 1);
-	EXPECT_GE(Log.CountWarningsMentioning(TEXT("Vanished.ttf")), 1);
+	EXPECT_GE(Log.CountWarnings(TEXT("NoSuchFontName")), 1);
+	EXPECT_GE(Log.CountWarnings(TEXT("Missing.ttf")), 1);
+	EXPECT_GE(Log.CountWarnings(TEXT("Corrupt.ttf")), 1);
+	EXPECT_GE(Log.CountWarnings(TEXT("Vanished.ttf")), 1);
 	EXPECT_EQ(Cache->GetNumLoadedFaces(), 3);
 }
 
@@ -131,7 +104,7 @@ TEST_F(FontCacheTest, FontTableIsReadFromTheContentDirectoryAndReportsDamagedLin
 	                                                                 << "Late=" << *RobotoBlack << "\n";
 	FLogCapture Log;
 	FSlateFontCache Fresh(FString(ContentDir.string()));
-	EXPECT_EQ(Log.CountWarningsMentioning(TEXT("FontTable.ini:9")), 1);
+	EXPECT_EQ(Log.CountWarnings(TEXT("FontTable.ini:9")), 1);
 	EXPECT_EQ(Fresh.GetResolvedFilename(TEXT("Late")), RobotoBlack);
 	EXPECT_EQ(Fresh.GetResolvedFilename(TEXT("Bold")), DejaVuSansBold);
 }
@@ -140,10 +113,10 @@ TEST_F(FontCacheTest, BrokenFontFileWarnsOnceAndStillMeasuresWithTheDefault)
 {
 	FLogCapture Log;
 	const FShapedText First = Shape(TEXT("Menu"), TEXT("Corrupt.ttf"), 16.0f);
-	const int32 WarningsAfterFirstUse = Log.CountWarningsMentioning(TEXT("Corrupt.ttf"));
+	const int32 WarningsAfterFirstUse = Log.CountWarnings(TEXT("Corrupt.ttf"));
 	const FShapedText Second = Shape(TEXT("Menu"), TEXT("Corrupt.ttf"), 16.0f);
 	EXPECT_GE(WarningsAfterFirstUse, 1);
-	EXPECT_EQ(Log.CountWarningsMentioning(TEXT("Corrupt.ttf")), WarningsAfterFirstUse);
+	EXPECT_EQ(Log.CountWarnings(TEXT("Corrupt.ttf")), WarningsAfterFirstUse);
 	EXPECT_EQ(First.Size, Shape(TEXT("Menu"), TEXT(""), 16.0f).Size);
 	EXPECT_GT(Second.Size.X, 0.0f);
 }
@@ -263,7 +236,7 @@ TEST_F(FontMeasureTest, FontNamesAndTheDefaultFontInfoMeasureInTheirFonts)
 	FLogCapture Log;
 	EXPECT_EQ(Measure->Measure(TEXT("Menu"), FSlateFontInfo()), Shape(TEXT("Menu"), DejaVuSans, 32.0f).Size);
 	EXPECT_EQ(Measure->Measure(TEXT("Menu"), FSlateFontInfo(FName(TEXT("Bold")), 12)), Shape(TEXT("Menu"), DejaVuSansBold, 16.0f).Size);
-	EXPECT_EQ(Log.Warnings.Num(), 0);
+	EXPECT_EQ(Log.CountWarnings(), 0);
 }
 } // namespace
 
@@ -293,7 +266,7 @@ TEST(GameContentFontsTest, MenuFontFileAndTableNamesResolveWithoutFallback)
 	{
 		EXPECT_EQ(Cache.GetResolvedFilename(Case.Request), Case.ExpectedFile) << *Case.Request;
 	}
-	EXPECT_EQ(Log.Warnings.Num(), 0);
+	EXPECT_EQ(Log.CountWarnings(), 0);
 	FShapedText Shaped;
 	Cache.ShapeText(TEXT("PLAY SOLO"), MenuFont, 20.0f, Shaped);
 	EXPECT_EQ(Shaped.Size.X, 108.0f);
