@@ -1,4 +1,5 @@
 #include "SettingsTestTypes.h"
+#include "TempDir.h"
 #include "WorldFixture.h"
 #include "WorldTestTypes.h"
 
@@ -21,8 +22,6 @@
 #include "Misc/Paths.h"
 #include "PhysicalMaterials/PhysicalMaterial.h"
 #include "UObject/WeakObjectPtr.h"
-
-#include <unistd.h>
 
 namespace
 {
@@ -65,9 +64,6 @@ class MapTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		char Template[] = "/tmp/dunekart_map_test_XXXXXX";
-		ASSERT_NE(mkdtemp(Template), nullptr);
-		Root = FString(Template) + TEXT("/");
 		IFileManager::Get().MakeDirectory(*(Root + TEXT("Content/Maps")), true);
 		FPaths::SetProjectRoot(Root);
 
@@ -87,7 +83,6 @@ protected:
 		GEngine = PreviousEngine;
 		CollectGarbage(RF_NoFlags);
 		FPaths::SetProjectRoot(FString());
-		IFileManager::Get().DeleteDirectory(*Root, false, true);
 	}
 
 	void WriteMap(const TCHAR* Name, const FString& Text)
@@ -103,7 +98,8 @@ protected:
 		return bLoaded;
 	}
 
-	FString Root;
+	FTempDir Project;
+	const FString Root = Project.Path;
 	UEngine* PreviousEngine = nullptr;
 	UGameEngine* Engine = nullptr;
 	FString LastError;
@@ -445,9 +441,6 @@ class EngineStartTest : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		char Template[] = "/tmp/dunekart_engine_start_XXXXXX";
-		ASSERT_NE(mkdtemp(Template), nullptr);
-		Root = FString(Template) + TEXT("/");
 		IFileManager::Get().MakeDirectory(*(Root + TEXT("Content/Maps")), true);
 		IFileManager::Get().MakeDirectory(*(Root + TEXT("Config")), true);
 		FPaths::SetProjectRoot(Root);
@@ -476,7 +469,6 @@ protected:
 		FPaths::SetUserDir(FString());
 		FConfigCacheIni::InitializeConfigSystem();
 		GConfig = SavedConfig;
-		IFileManager::Get().DeleteDirectory(*Root, false, true);
 	}
 
 	void WriteMap(const TCHAR* Name) const
@@ -494,7 +486,8 @@ protected:
 		Engine->Init();
 	}
 
-	FString Root;
+	FTempDir Project;
+	const FString Root = Project.Path;
 	FString SavedCommandLine;
 	UEngine* PreviousEngine = nullptr;
 	UGameEngine* Engine = nullptr;
