@@ -1,6 +1,6 @@
 #pragma once
 
-// The game module's common header: the engine and the game's log category.
+// The game module's common header: the core types, modules and the game's log category.
 #include "CoreMinimal.h"
 #include "Modules/ModuleManager.h"
 
