@@ -8,6 +8,7 @@
 #include "Engine/World.h"
 #include "EngineLogs.h"
 #include "GameFramework/GameUserSettings.h"
+#include "HAL/IConsoleManager.h"
 #include "Misc/CommandLine.h"
 #include "Misc/Parse.h"
 #include "UObject/UObjectGlobals.h"
@@ -64,6 +65,13 @@ void UGameEngine::Init()
 	}
 }
 
+namespace
+{
+TAutoConsoleVariable<float> CVarTimeBetweenPurges(TEXT("gc.TimeBetweenPurgingPendingKillObjects"), 60.0f,
+                                                  TEXT("Seconds of game loop between garbage collections while a world plays (destroyed "
+                                                       "actors and other unreachable objects are freed then)."));
+} // namespace
+
 void UGameEngine::PreExit()
 {
 	TearDownWorld();
@@ -90,6 +98,17 @@ void UGameEngine::Tick(float DeltaSeconds)
 	if (GameWorld != nullptr)
 	{
 		GameWorld->Tick(LEVELTICK_All, DeltaSeconds);
+	}
+	ConditionalCollectGarbage(DeltaSeconds);
+}
+
+void UGameEngine::ConditionalCollectGarbage(float DeltaSeconds)
+{
+	SecondsSinceGarbageCollection += DeltaSeconds;
+	if (SecondsSinceGarbageCollection >= CVarTimeBetweenPurges.GetValueOnGameThread())
+	{
+		SecondsSinceGarbageCollection = 0.0f;
+		CollectGarbage(RF_NoFlags);
 	}
 }
 

@@ -19,7 +19,7 @@ class ENGINE_API UGameEngine : public UEngine
 
 	virtual void Init() override;
 	virtual void PreExit() override;
-	// One frame: travel, then the game world's tick of DeltaSeconds.
+	// One frame: travel, then the game world's tick of DeltaSeconds, then garbage collection when it is due.
 	void Tick(float DeltaSeconds);
 
 	// Goes to URL now: a local map is loaded (replacing the current world); a server address cannot be joined
@@ -36,6 +36,10 @@ private:
 	void StartEmptyWorld(const FURL& URL);
 	void BeginWorld(UWorld* NewWorld, const FURL& URL);
 
+	// Frees what is no longer reachable every gc.TimeBetweenPurgingPendingKillObjects seconds (travel collects too).
+	void ConditionalCollectGarbage(float DeltaSeconds);
+
 	// Set by Init once the user settings have been loaded from disk.
 	bool bUserSettingsLoaded = false;
+	float SecondsSinceGarbageCollection = 0.0f;
 };
